@@ -1,0 +1,26 @@
+#include <atomic>
+
+#include "Common/Task.h"
+
+namespace Common {
+
+int GetUniqueNum() {
+  static std::atomic<unsigned int> next{1};
+  for (;;) {
+    const int value = static_cast<int>(next.fetch_add(1, std::memory_order_relaxed));
+    if (value != 0 && value != -1) return value;
+  }
+}
+
+CTask::~CTask() = default;
+
+CFunctionTask::CFunctionTask(const boost::function<void()>& function, bool bLastTaskForWait)
+    : m_function(function), m_bLastTaskForWait(bLastTaskForWait) {}
+
+void CFunctionTask::Exec() {
+  if (m_function) m_function();
+}
+
+void CFunctionTask::SetFunction(const boost::function<void()>& function) { m_function = function; }
+
+}  // namespace Common

@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "Common/MessageLoop.h"
+
+namespace Common {
+
+CBaseMessageLoop::~CBaseMessageLoop() = default;
+
+bool CBaseMessageLoop::PostTask(CTask* pTask) {
+  if (!pTask) return false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tasks.emplace_back(pTask);
+  }
+  m_posted.notify_all();
+  return true;
+}
+
+size_t CBaseMessageLoop::RunPending() {
+  std::deque<std::unique_ptr<CTask>> batch;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    batch.swap(m_tasks);
+  }
+  for (auto& task : batch) {
+    task->Exec();
+    task.reset();
+  }
+  return batch.size();
+}
+
+bool CBaseMessageLoop::WaitForTask(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  return m_posted.wait_for(lock, timeout, [this] { return !m_tasks.empty(); });
+}
+
+size_t CBaseMessageLoop::PendingCount() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_tasks.size();
+}
+
+namespace Testing {
+namespace {
+
+CCachedThreadPool& Pool() { return *CSingleton<CMessageLoopPoolForSDK>::GetInstance(); }
+CBaseMessageLoop& Ui() { return *CSingleton<CMessageLoopForUI>::GetInstance(); }
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    Ui().RunPending();
+    if (condition()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    Ui().WaitForTask(std::min<std::chrono::milliseconds>(
+        std::chrono::milliseconds(5), std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
+  }
+}
+
+bool PumpUntilIdle(std::chrono::milliseconds timeout) {
+  // Idle means the pool has nothing left and the UI queue stayed empty after it.
+  return PumpUntil([] { return Pool().IsIdle() && Ui().PendingCount() == 0; }, timeout);
+}
+
+}  // namespace Testing
+}  // namespace Common

@@ -1,0 +1,20 @@
+#pragma once
+/* The platform client library: C functions that return 0 on success.
+   Records by area live in the headers included below; the functions are
+   declared from one table, NimbraFunctions.def. */
+#include "Nimbra/NimbraTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Hands back a buffer the library allocated for an answer. */
+void Nimbra_ReleaseDataBuffer(void* pBuffer);
+
+#define NIMBRA_FUNCTION(name, params, args) int name params;
+#include "Nimbra/NimbraFunctions.def"
+#undef NIMBRA_FUNCTION
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,41 @@
+#pragma once
+// Test helpers around the stand-in platform: a fixture that starts every test
+// from clean recordings and leaves no work behind, and the UI-loop pump.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/MessageLoop.h"
+#include "Nimbra/NimbraStub.h"
+#include "tovi/DPrintLog.h"
+
+namespace OrvaneTest {
+
+// Pumps the UI loop until the pool and the loop are idle; fails the test on timeout.
+::testing::AssertionResult PumpIdle(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+// Pumps the UI loop until the condition holds; fails the test on timeout.
+::testing::AssertionResult PumpUntil(const std::function<bool()>& condition,
+                                     std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+// Log lines kept by the stand-in logger, optionally only those of one function.
+std::vector<tovi::LogLine> LogLines(const std::string& function = std::string());
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Records every notification it receives.
+template <class Observer>
+class RecordingObserver : public Observer {
+ public:
+  using Param = typename Observer::Param;
+  void OnNotify(const Param& param) override { params.push_back(param); }
+  std::vector<Param> params;
+};
+
+}  // namespace OrvaneTest
