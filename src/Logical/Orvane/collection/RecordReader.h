@@ -7,12 +7,10 @@
 // arithmetic, alignment tricks or unbounded text reads of its own:
 //
 //   void ConvertIdTextList(CRecord record, std::vector<IdTextInfo>& output) {
-//     for (CRecord item : Elements(record, PlainList(1284))) {
-//       IdTextInfo info;
+//     AppendRecords(Elements(record, PlainList(1284)), output, [](CRecord item, IdTextInfo& info) {
 //       info.nId = item.Int(0);
 //       info.strText = item.Text(4, 1280);
-//       output.push_back(std::move(info));
-//     }
+//     });
 //   }
 //
 // Rules the readers keep, so converters need not repeat them:
@@ -27,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvane {
@@ -165,5 +164,17 @@ inline CElements Elements(const CRecord& header, const ListForm& form) { return 
 
 // Appends the text at the start of each element (a field of `width` bytes) to `output`.
 void AppendTexts(const CElements& elements, size_t width, std::vector<std::string>& output);
+
+// Appends one record per element, in platform order: each starts from its
+// declared defaults, `read(element, record)` copies the fields in, and only a
+// complete record is appended (a failure while reading drops that one alone).
+template <class Record, class Read>
+void AppendRecords(const CElements& elements, std::vector<Record>& output, Read read) {
+  for (CRecord element : elements) {
+    Record record;
+    read(element, record);
+    output.push_back(std::move(record));
+  }
+}
 
 }  // namespace Orvane

@@ -1,7 +1,5 @@
 #include "collection/SimpleListConverters.h"
 
-#include <utility>
-
 namespace Orvane {
 
 void ConvertLongTextList(CRecord record, std::vector<std::string>& output) {
@@ -34,41 +32,33 @@ void ConvertIntegerList(CRecord record, std::vector<int>& output) {
 }
 
 void ConvertDiskTypeList(CRecord record, std::vector<DiskTypeInfo>& output) {
-  for (CRecord item : Elements(record, PlainList(256))) {
-    DiskTypeInfo info;
-    info.diskType = item.Int(0);
-    info.name = item.Text(4, 252);
-    output.push_back(std::move(info));
-  }
+  AppendRecords(Elements(record, PlainList(256)), output, [](CRecord item, DiskTypeInfo& type) {
+    type.diskType = item.Int(0);
+    type.name = item.Text(4, 252);
+  });
 }
 
 void ConvertIdTextList(CRecord record, std::vector<IncidentLogo>& output) {
-  for (CRecord item : Elements(record, PlainList(1284))) {
-    IncidentLogo logo;
+  AppendRecords(Elements(record, PlainList(1284)), output, [](CRecord item, IncidentLogo& logo) {
     logo.logoId = item.Int(0);
     logo.logoPicture = item.Text(4, 1280);
-    output.push_back(std::move(logo));
-  }
+  });
 }
 
 void ConvertTextPairValueList(CRecord record, std::vector<EventTypeItem>& output) {
-  for (CRecord item : Elements(record, PlainList(324))) {
-    EventTypeItem type;
+  AppendRecords(Elements(record, PlainList(324)), output, [](CRecord item, EventTypeItem& type) {
     type.typeId = item.Text(0, 64);
     type.typeName = item.Text(64, 256);
     type.typeValue = item.Int(320);
-    output.push_back(std::move(type));
-  }
+  });
 }
 
 void ConvertStorageTextPairList(CRecord record, std::vector<HotStandByRaidItem>& output) {
-  for (CRecord item : Elements(record, PlainList(1092))) {
-    HotStandByRaidItem raid;
+  AppendRecords(Elements(record, PlainList(1092)), output, [](CRecord item, HotStandByRaidItem& raid) {
     raid.raidName = item.Text(4, 1024);
     raid.serverId = item.Text(1028, 64);
     raid.value = item.Int(0);
-    output.push_back(std::move(raid));
-  }
+  });
 }
 
 void ConvertIntTextMap(CRecord record, std::map<int, std::string>& output) {

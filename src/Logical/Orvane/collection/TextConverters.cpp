@@ -31,31 +31,23 @@ void ConvertTextList320(CRecord record, std::vector<std::string>& output) {
 }
 
 void ConvertTextPairList576(CRecord record, std::vector<AssociateMailUser>& output) {
-  for (CRecord item : Elements(record, PlainList(576))) {
-    AssociateMailUser user;
+  AppendRecords(Elements(record, PlainList(576)), output, [](CRecord item, AssociateMailUser& user) {
     user.user = item.Text(0, 256);
     user.mailAddress = item.Text(256, 320);
-    output.push_back(std::move(user));
-  }
+  });
 }
 
 void ConvertTextQuadList(CRecord record, std::vector<TextQuadInfo>& output) {
-  for (CRecord item : Elements(record, PlainList(442))) {
-    TextQuadInfo quad;
+  AppendRecords(Elements(record, PlainList(442)), output, [](CRecord item, TextQuadInfo& quad) {
     quad.strFirst = item.Text(0, 64);
     quad.strSecond = item.Text(64, 64);
     quad.strThird = item.Text(128, 250);
     quad.strFourth = item.Text(378, 64);
-    output.push_back(std::move(quad));
-  }
+  });
 }
 
 void ConvertTextTripleList(CRecord record, std::vector<AlarmProtocolTemplateInfo>& output) {
-  for (CRecord item : Elements(record, PlainList(336))) {
-    AlarmProtocolTemplateInfo info;
-    ReadTemplate(item, info);
-    output.push_back(std::move(info));
-  }
+  AppendRecords(Elements(record, PlainList(336)), output, ReadTemplate);
 }
 
 void ConvertTextTripleRecord(CRecord record, AlarmProtocolTemplateInfo& output) { ReadTemplate(record, output); }

@@ -3,7 +3,6 @@
 // the short result lists that saving an alarm plan returns. Same form as the
 // simple list converters: platform record, caller's output (never null).
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Orvane/EventConfigRecords.h"
@@ -23,12 +22,10 @@ void ConvertTextList320(CRecord record, std::vector<std::string>& output);
 // receive these pairs, each in its own record, hence the two fields to fill.
 template <class Pair, std::string Pair::*First, std::string Pair::*Second>
 void ConvertTextPairList314(CRecord record, std::vector<Pair>& output) {
-  for (CRecord item : Elements(record, PlainList(314))) {
-    Pair pair;
+  AppendRecords(Elements(record, PlainList(314)), output, [](CRecord item, Pair& pair) {
     pair.*First = item.Text(0, 64);
     pair.*Second = item.Text(64, 250);
-    output.push_back(std::move(pair));
-  }
+  });
 }
 
 // Pairs of texts at 0 (256) and 256 (320) in 576-byte elements.
