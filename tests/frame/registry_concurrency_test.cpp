@@ -14,7 +14,7 @@ TEST_F(RegistryTest, StartAndStopRaceLoginsAndLookupsSafely) {
   std::atomic<bool> bDone{false};
   std::thread notifier([&] {
     while (!bDone.load()) {
-      Registry().OnUserManagerEvent({0, 7});
+      user.FireEvent({0, 7});
       Registry().DispatchServerMessage(Message(116, 7));
       if (auto files = delegate->GetAudioFileManager(7)) files->GetAudioFileList("");
     }
@@ -27,7 +27,12 @@ TEST_F(RegistryTest, StartAndStopRaceLoginsAndLookupsSafely) {
   notifier.join();
   ASSERT_TRUE(PumpIdle());
   EXPECT_EQ(user.ObserverCount(), 0u);
-  for (const auto& get : AllGetters(*delegate)) EXPECT_EQ(get(7), nullptr);
+  // An event already on its way may still create a set after the last stop,
+  // but without the user manager: nothing of it takes requests.
+  ForEachKind([&](auto kind) {
+    auto pManager = Registry().FindManager<decltype(kind)::value>(7);
+    EXPECT_TRUE(!pManager || !pManager->IsReady());
+  });
 }
 
 TEST_F(RegistryTest, ManagersCreatedWhileStartedAreReady) {
