@@ -1,10 +1,9 @@
 #pragma once
 // What the screens see of the audio-file manager: the platform's list of audio
 // files, read or refreshed.
+#include <boost/enable_shared_from_this.hpp>
 #include <string>
 #include <vector>
-
-#include <boost/enable_shared_from_this.hpp>
 
 #include "Orvane/ValueRecords.h"
 

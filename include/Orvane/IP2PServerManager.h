@@ -1,8 +1,7 @@
 #pragma once
 // What the screens see of the manager of P2P port mappings.
-#include <string>
-
 #include <boost/enable_shared_from_this.hpp>
+#include <string>
 
 namespace Orvane {
 

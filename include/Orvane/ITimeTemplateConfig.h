@@ -1,9 +1,8 @@
 #pragma once
 // What the screens see of the manager of weekly time templates.
+#include <boost/enable_shared_from_this.hpp>
 #include <string>
 #include <vector>
-
-#include <boost/enable_shared_from_this.hpp>
 
 namespace Orvane {
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IRemoteDevice.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,21 +10,15 @@ class CRemoteDevice : public CManagerBase<CRemoteDevice, IRemoteDeviceObserver> 
   explicit CRemoteDevice(int nPlatformHandle);
 
   // Server messages the registry routes here.
-  void OnServerMessage133(const void* pData, int nDataLen);  // 133
-  void OnServerMessage134(const void* pData, int nDataLen);  // 134
-  void OnServerMessage135(const void* pData, int nDataLen);  // 135
-  void OnServerMessage287(const void* pData, int nDataLen);  // 287
+  void OnServerMessage133(const void* pData, int nDataLen);
+  void OnServerMessage134(const void* pData, int nDataLen);
+  void OnServerMessage135(const void* pData, int nDataLen);
+  void OnServerMessage287(const void* pData, int nDataLen);
 };
 
-class CRemoteDeviceDelegate : public IRemoteDevice {
+class CRemoteDeviceDelegate : public CDelegateBase<IRemoteDevice, CRemoteDevice> {
  public:
-  explicit CRemoteDeviceDelegate(boost::shared_ptr<CRemoteDevice> pManager);
-
-  bool AddObserver(IRemoteDeviceObserver* pObserver) override;
-  bool RemoveObserver(IRemoteDeviceObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CRemoteDevice> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

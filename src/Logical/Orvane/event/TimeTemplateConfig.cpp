@@ -1,7 +1,5 @@
 #include "event/TimeTemplateConfig.h"
 
-#include <utility>
-
 namespace Orvane {
 
 CTimeTemplateConfig::CTimeTemplateConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CTimeTemplateConfig") {}
@@ -17,11 +15,5 @@ int CTimeTemplateConfig::QueryTimeTemplate(const std::string& strName) {
 int CTimeTemplateConfig::HandleQueryTimeTemplate(int nPlatformHandle, const std::string& strName, int nRequestNum) {
   return 0;
 }
-
-CTimeTemplateConfigDelegate::CTimeTemplateConfigDelegate(boost::shared_ptr<CTimeTemplateConfig> pManager) : m_pManager(std::move(pManager)) {}
-
-bool CTimeTemplateConfigDelegate::AddObserver(ITimeTemplateConfigObserver* pObserver) { return m_pManager->AddObserver(pObserver); }
-
-bool CTimeTemplateConfigDelegate::RemoveObserver(ITimeTemplateConfigObserver* pObserver) { return m_pManager->RemoveObserver(pObserver); }
 
 }  // namespace Orvane

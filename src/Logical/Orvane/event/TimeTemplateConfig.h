@@ -1,19 +1,20 @@
 #pragma once
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/ITimeTemplateConfig.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
 
-class CTimeTemplateConfig : public CManagerBase<CTimeTemplateConfig, ITimeTemplateConfigObserver, Common::ObserverOrder::NewestFirst, &ITimeTemplateConfigObserver::OnTimeTemplateConfigNotify> {
+class CTimeTemplateConfig
+    : public CManagerBase<CTimeTemplateConfig, ITimeTemplateConfigObserver, Common::ObserverOrder::NewestFirst,
+                          &ITimeTemplateConfigObserver::OnTimeTemplateConfigNotify> {
  public:
   explicit CTimeTemplateConfig(int nPlatformHandle);
 
   // Server messages the registry routes here.
-  void OnTimeTemplateChanged(const void* pData, int nDataLen);  // 115 and 116
+  void OnTimeTemplateChanged(const void* pData, int nDataLen);   // 115 and 116
   void OnTimeTemplatesDeleted(const void* pData, int nDataLen);  // 117
 
   // Re-reads the templates; the registry calls it with an empty name for server messages 0 and 2.
@@ -21,15 +22,9 @@ class CTimeTemplateConfig : public CManagerBase<CTimeTemplateConfig, ITimeTempla
   int HandleQueryTimeTemplate(int nPlatformHandle, const std::string& strName, int nRequestNum);
 };
 
-class CTimeTemplateConfigDelegate : public ITimeTemplateConfig {
+class CTimeTemplateConfigDelegate : public CDelegateBase<ITimeTemplateConfig, CTimeTemplateConfig> {
  public:
-  explicit CTimeTemplateConfigDelegate(boost::shared_ptr<CTimeTemplateConfig> pManager);
-
-  bool AddObserver(ITimeTemplateConfigObserver* pObserver) override;
-  bool RemoveObserver(ITimeTemplateConfigObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CTimeTemplateConfig> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,5 @@
 #include "frame/AudioFileManager.h"
 
-#include <utility>
 #include <vector>
 
 #include "Nimbra/Nimbra.h"
@@ -58,23 +57,12 @@ int CAudioFileManager::RunListCall(ListCall pfnCall, const char* szFunction, int
   return ret;
 }
 
-CAudioFileManagerDelegate::CAudioFileManagerDelegate(boost::shared_ptr<CAudioFileManager> pManager)
-    : m_pManager(std::move(pManager)) {}
-
 int CAudioFileManagerDelegate::GetAudioFileList(const std::string& strParam) {
   return m_pManager->GetAudioFileList(strParam);
 }
 
 int CAudioFileManagerDelegate::UpdateAudioFileList(const std::string& strParam) {
   return m_pManager->UpdateAudioFileList(strParam);
-}
-
-bool CAudioFileManagerDelegate::AddObserver(IAudioFileManagerObserver* pObserver) {
-  return m_pManager->AddObserver(pObserver);
-}
-
-bool CAudioFileManagerDelegate::RemoveObserver(IAudioFileManagerObserver* pObserver) {
-  return m_pManager->RemoveObserver(pObserver);
 }
 
 }  // namespace Orvane

@@ -1,10 +1,9 @@
 #pragma once
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
 #include "Nimbra/NimbraTypes.h"
 #include "Orvane/IAudioFileManager.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -26,17 +25,12 @@ class CAudioFileManager final : public CManagerBase<CAudioFileManager, IAudioFil
                   const std::string& strParam, const std::string& strEcho, int nRequestNum);
 };
 
-class CAudioFileManagerDelegate : public IAudioFileManager {
+class CAudioFileManagerDelegate : public CDelegateBase<IAudioFileManager, CAudioFileManager> {
  public:
-  explicit CAudioFileManagerDelegate(boost::shared_ptr<CAudioFileManager> pManager);
+  using CDelegateBase::CDelegateBase;
 
   int GetAudioFileList(const std::string& strParam) override;
   int UpdateAudioFileList(const std::string& strParam) override;
-  bool AddObserver(IAudioFileManagerObserver* pObserver) override;
-  bool RemoveObserver(IAudioFileManagerObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CAudioFileManager> m_pManager;
 };
 
 }  // namespace Orvane

@@ -24,10 +24,11 @@ namespace Orvane {
 
 // pfnNotify names the observer's notification operation, for observers whose
 // operation is not called OnNotify.
-template <class Derived, class Observer, Common::ObserverOrder Order = Common::ObserverOrder::NewestFirst,
-          void (Observer::*pfnNotify)(const typename Observer::Param&) = &Observer::OnNotify>
-class CManagerBase : public boost::enable_shared_from_this<Derived>, public Common::CObservable<Observer, Order> {
+template <class Derived, class ObserverT, Common::ObserverOrder Order = Common::ObserverOrder::NewestFirst,
+          void (ObserverT::*pfnNotify)(const typename ObserverT::Param&) = &ObserverT::OnNotify>
+class CManagerBase : public boost::enable_shared_from_this<Derived>, public Common::CObservable<ObserverT, Order> {
  public:
+  using Observer = ObserverT;
   using Param = typename Observer::Param;
 
   CManagerBase(int nPlatformHandle, const char* szQueueName)

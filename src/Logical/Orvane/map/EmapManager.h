@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IEmapManager.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -14,15 +13,9 @@ class CEmapManager : public CManagerBase<CEmapManager, IEmapManagerObserver, Com
   void OnPlatformEvent(const void* pData, int nDataLen);  // 366
 };
 
-class CEmapManagerDelegate : public IEmapManager {
+class CEmapManagerDelegate : public CDelegateBase<IEmapManager, CEmapManager> {
  public:
-  explicit CEmapManagerDelegate(boost::shared_ptr<CEmapManager> pManager);
-
-  bool AddObserver(IEmapManagerObserver* pObserver) override;
-  bool RemoveObserver(IEmapManagerObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CEmapManager> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

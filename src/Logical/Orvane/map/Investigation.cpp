@@ -1,7 +1,5 @@
 #include "map/Investigation.h"
 
-#include <utility>
-
 namespace Orvane {
 
 CInvestigation::CInvestigation(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CInvestigation") {}
@@ -18,11 +16,5 @@ void CInvestigation::ClearManagers() {
   ClearUserManager();
   m_pGroupManager.store(nullptr);
 }
-
-CInvestigationDelegate::CInvestigationDelegate(boost::shared_ptr<CInvestigation> pManager) : m_pManager(std::move(pManager)) {}
-
-bool CInvestigationDelegate::AddObserver(IInvestigationObserver* pObserver) { return m_pManager->AddObserver(pObserver); }
-
-bool CInvestigationDelegate::RemoveObserver(IInvestigationObserver* pObserver) { return m_pManager->RemoveObserver(pObserver); }
 
 }  // namespace Orvane

@@ -1,10 +1,9 @@
 #pragma once
 #include <atomic>
 
-#include <boost/shared_ptr.hpp>
-
 #include "GroupLogical/IGroupManager.h"
 #include "Orvane/IInvestigation.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -28,15 +27,9 @@ class CInvestigation : public CManagerBase<CInvestigation, IInvestigationObserve
   std::atomic<GroupLogical::IGroupManager*> m_pGroupManager{nullptr};
 };
 
-class CInvestigationDelegate : public IInvestigation {
+class CInvestigationDelegate : public CDelegateBase<IInvestigation, CInvestigation> {
  public:
-  explicit CInvestigationDelegate(boost::shared_ptr<CInvestigation> pManager);
-
-  bool AddObserver(IInvestigationObserver* pObserver) override;
-  bool RemoveObserver(IInvestigationObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CInvestigation> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IBussinessManager.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,15 +10,9 @@ class CBussinessManager : public CManagerBase<CBussinessManager, IBussinessManag
   explicit CBussinessManager(int nPlatformHandle);
 };
 
-class CBussinessManagerDelegate : public IBussinessManager {
+class CBussinessManagerDelegate : public CDelegateBase<IBussinessManager, CBussinessManager> {
  public:
-  explicit CBussinessManagerDelegate(boost::shared_ptr<CBussinessManager> pManager);
-
-  bool AddObserver(IBussinessManagerObserver* pObserver) override;
-  bool RemoveObserver(IBussinessManagerObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CBussinessManager> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IDomainManager.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,15 +10,9 @@ class CDomainManager : public CManagerBase<CDomainManager, IDomainManagerObserve
   explicit CDomainManager(int nPlatformHandle);
 };
 
-class CDomainManagerDelegate : public IDomainManager {
+class CDomainManagerDelegate : public CDelegateBase<IDomainManager, CDomainManager> {
  public:
-  explicit CDomainManagerDelegate(boost::shared_ptr<CDomainManager> pManager);
-
-  bool AddObserver(IDomainManagerObserver* pObserver) override;
-  bool RemoveObserver(IDomainManagerObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CDomainManager> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

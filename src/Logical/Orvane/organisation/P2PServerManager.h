@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IP2PServerManager.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,15 +10,9 @@ class CP2PServerManager : public CManagerBase<CP2PServerManager, IP2PServerManag
   explicit CP2PServerManager(int nPlatformHandle);
 };
 
-class CP2PServerManagerDelegate : public IP2PServerManager {
+class CP2PServerManagerDelegate : public CDelegateBase<IP2PServerManager, CP2PServerManager> {
  public:
-  explicit CP2PServerManagerDelegate(boost::shared_ptr<CP2PServerManager> pManager);
-
-  bool AddObserver(IP2PServerManagerObserver* pObserver) override;
-  bool RemoveObserver(IP2PServerManagerObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CP2PServerManager> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

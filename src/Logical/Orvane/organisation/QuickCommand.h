@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IQuickCommand.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,15 +10,9 @@ class CQuickCommand : public CManagerBase<CQuickCommand, IQuickCommandObserver> 
   explicit CQuickCommand(int nPlatformHandle);
 };
 
-class CQuickCommandDelegate : public IQuickCommand {
+class CQuickCommandDelegate : public CDelegateBase<IQuickCommand, CQuickCommand> {
  public:
-  explicit CQuickCommandDelegate(boost::shared_ptr<CQuickCommand> pManager);
-
-  bool AddObserver(IQuickCommandObserver* pObserver) override;
-  bool RemoveObserver(IQuickCommandObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CQuickCommand> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IResourceConfig.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -14,15 +13,9 @@ class CResourceConfig : public CManagerBase<CResourceConfig, IResourceConfigObse
   void OnAllocateBackInfo(const void* pData, int nDataLen);  // 331
 };
 
-class CResourceConfigDelegate : public IResourceConfig {
+class CResourceConfigDelegate : public CDelegateBase<IResourceConfig, CResourceConfig> {
  public:
-  explicit CResourceConfigDelegate(boost::shared_ptr<CResourceConfig> pManager);
-
-  bool AddObserver(IResourceConfigObserver* pObserver) override;
-  bool RemoveObserver(IResourceConfigObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CResourceConfig> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/IServerConfig.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,15 +10,9 @@ class CServerConfig : public CManagerBase<CServerConfig, IServerConfigObserver, 
   explicit CServerConfig(int nPlatformHandle);
 };
 
-class CServerConfigDelegate : public IServerConfig {
+class CServerConfigDelegate : public CDelegateBase<IServerConfig, CServerConfig> {
  public:
-  explicit CServerConfigDelegate(boost::shared_ptr<CServerConfig> pManager);
-
-  bool AddObserver(IServerConfigObserver* pObserver) override;
-  bool RemoveObserver(IServerConfigObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CServerConfig> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane

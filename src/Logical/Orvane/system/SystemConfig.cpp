@@ -1,7 +1,5 @@
 #include "system/SystemConfig.h"
 
-#include <utility>
-
 namespace Orvane {
 
 CSystemConfig::CSystemConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CSystemConfig") {}
@@ -25,11 +23,5 @@ void CSystemConfig::OnSyncTaskEvent345(const void* pData, int nDataLen) {}
 void CSystemConfig::OnUpgradeProgressEvent(const void* pData, int nDataLen) {}
 
 void CSystemConfig::OnFeatureAnalyzeChangeEvent(const void* pData, int nDataLen) {}
-
-CSystemConfigDelegate::CSystemConfigDelegate(boost::shared_ptr<CSystemConfig> pManager) : m_pManager(std::move(pManager)) {}
-
-bool CSystemConfigDelegate::AddObserver(ISystemConfigObserver* pObserver) { return m_pManager->AddObserver(pObserver); }
-
-bool CSystemConfigDelegate::RemoveObserver(ISystemConfigObserver* pObserver) { return m_pManager->RemoveObserver(pObserver); }
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #pragma once
-#include <boost/shared_ptr.hpp>
-
 #include "Orvane/ISystemConfig.h"
+#include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -11,27 +10,21 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   explicit CSystemConfig(int nPlatformHandle);
 
   // Server messages the registry routes here.
-  void OnServerBaseInfoEvent(const void* pData, int nDataLen);  // 132
-  void NotifyManualBackUp(const void* pData, int nDataLen);  // 224
-  void OnAutoBackUpEvent(const void* pData, int nDataLen);  // 225
-  void OnDeviceLogEvent(const void* pData, int nDataLen);  // 278
-  void OnNumberEvent(const void* pData, int nDataLen);  // 311 and 312
-  void NotifyExportOperateLogs(const void* pData, int nDataLen);  // 332
-  void OnSyncTaskEvent344(const void* pData, int nDataLen);  // 344
-  void OnSyncTaskEvent345(const void* pData, int nDataLen);  // 345
-  void OnUpgradeProgressEvent(const void* pData, int nDataLen);  // 351
+  void OnServerBaseInfoEvent(const void* pData, int nDataLen);        // 132
+  void NotifyManualBackUp(const void* pData, int nDataLen);           // 224
+  void OnAutoBackUpEvent(const void* pData, int nDataLen);            // 225
+  void OnDeviceLogEvent(const void* pData, int nDataLen);             // 278
+  void OnNumberEvent(const void* pData, int nDataLen);                // 311 and 312
+  void NotifyExportOperateLogs(const void* pData, int nDataLen);      // 332
+  void OnSyncTaskEvent344(const void* pData, int nDataLen);           // 344
+  void OnSyncTaskEvent345(const void* pData, int nDataLen);           // 345
+  void OnUpgradeProgressEvent(const void* pData, int nDataLen);       // 351
   void OnFeatureAnalyzeChangeEvent(const void* pData, int nDataLen);  // 383
 };
 
-class CSystemConfigDelegate : public ISystemConfig {
+class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig> {
  public:
-  explicit CSystemConfigDelegate(boost::shared_ptr<CSystemConfig> pManager);
-
-  bool AddObserver(ISystemConfigObserver* pObserver) override;
-  bool RemoveObserver(ISystemConfigObserver* pObserver) override;
-
- private:
-  boost::shared_ptr<CSystemConfig> m_pManager;
+  using CDelegateBase::CDelegateBase;
 };
 
 }  // namespace Orvane
