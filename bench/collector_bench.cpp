@@ -2,6 +2,8 @@
 // loop that builds the same strings from the same bytes and beside a memcpy of
 // those bytes. Prints the ratios at the end; the collector should stay within
 // 1.3 times the hand-written loop.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +11,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "Orvane/ValueRecords.h"
 #include "collection/ListCollector.h"
@@ -28,9 +28,7 @@ struct Answer {
   std::vector<char> header;
 
   Answer() : items(kRecords * kStride, 0), header(16, 0) {
-    const struct {
-      size_t offset, width;
-    } fields[] = {{0, 64}, {64, 64}, {128, 250}, {378, 64}};
+    const struct { size_t offset, width; } fields[] = {{0, 64}, {64, 64}, {128, 250}, {378, 64}};
     uint32_t seed = 12345;
     for (size_t i = 0; i < kRecords; ++i) {
       char* element = &items[i * kStride];

@@ -77,7 +77,11 @@ const std::vector<Shape>& Shapes() {
       PlainShape({218}, 312, Run<Texts>),
       PlainShape({223, 3009, 4009}, 64, Run<Texts>),
       PlainShape({507}, 576, Run<std::vector<Orvane::AssociateMailUser>>),
-      {{3002}, 64, {{0, 8, 256, kNone}, {16, 24, 256, kNone}, {32, 40, 256, kNone}, {48, 56, 256, kNone}}, 0, kNone,
+      {{3002},
+       64,
+       {{0, 8, 256, kNone}, {16, 24, 256, kNone}, {32, 40, 256, kNone}, {48, 56, 256, kNone}},
+       0,
+       kNone,
        Run<Orvane::TimeTemplateDeleteAnswer>},
       PlainShape({3013}, 336, Run<std::vector<Orvane::AlarmProtocolTemplateInfo>>, 328),
       {{3014}, 336, {}, 0, 328, Run<Orvane::AlarmProtocolTemplateInfo>},
@@ -156,10 +160,14 @@ class CRecordBuilder {
   int32_t Count() {
     const uint8_t choice = m_bytes.Byte();
     switch (choice >> 5) {
-      case 5: return 0;
-      case 6: return -1 - (m_bytes.Int() & INT_MAX);  // any negative
-      case 7: return (choice & 1) ? INT_MIN : -1;
-      default: return choice & 7;
+      case 5:
+        return 0;
+      case 6:
+        return -1 - (m_bytes.Int() & INT_MAX);  // any negative
+      case 7:
+        return (choice & 1) ? INT_MIN : -1;
+      default:
+        return choice & 7;
     }
   }
 

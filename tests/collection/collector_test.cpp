@@ -1,4 +1,4 @@
-#include "collection/ListCollector.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Collect.h"
+#include "collection/ListCollector.h"
 
 // Allocation failure on demand, for the collector's exception boundary: the
 // program's operator new fails once, at the n-th allocation of this thread

@@ -1,10 +1,10 @@
 // The converters as the collector reaches them, by result-type code.
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Collect.h"
 #include "Orvane/EventConfigRecords.h"
@@ -30,7 +30,7 @@ struct TextListCase {
   bool clearsFirst;
 };
 const TextListCase kTextLists[] = {
-    {206, 320, false}, {211, 320, false}, {218, 312, false},  {223, 64, true},    {3009, 64, false},
+    {206, 320, false},  {211, 320, false},   {218, 312, false},   {223, 64, true},   {3009, 64, false},
     {3028, 256, false}, {4007, 1024, false}, {4008, 1024, false}, {4009, 64, false},
 };
 
@@ -164,7 +164,8 @@ TEST(SaveResultConvertersTest, ItemsReplaceTheFailuresAndTextsAreAppended) {
   const std::string detail(252, 'd');  // runs up to the code at 380, no NUL
   for (unsigned int code : {11100u, 11102u}) {
     Orvane::EventOperateResult result = FiveEarlierFailures();
-    Collect(code, SaveAnswer(2, {SaveItem("p1", "n1", "why", 7), SaveItem("p2", "n2", detail, -2)}, {"new id"}), result);
+    Collect(code, SaveAnswer(2, {SaveItem("p1", "n1", "why", 7), SaveItem("p2", "n2", detail, -2)}, {"new id"}),
+            result);
     ASSERT_EQ(2u, result.failures.size());
     EXPECT_EQ("p1", result.failures[0].id);
     EXPECT_EQ("n1", result.failures[0].name);
@@ -252,17 +253,19 @@ TEST(RecordListConvertersTest, IdentifierValueAndTextRecords) {
 
 TEST(MapConvertersTest, ALaterElementWithTheSameKeyOverwrites) {
   std::map<int, std::string> names{{1, "earlier"}};
-  Collect(4013, PlainList({Blob(256).Text(0, 252, "RAID0").Set<int32_t>(252, 0),
-                           Blob(256).Text(0, 252, "first").Set<int32_t>(252, 5),
-                           Blob(256).Text(0, 252, "last").Set<int32_t>(252, 5)},
-                          256),
+  Collect(4013,
+          PlainList({Blob(256).Text(0, 252, "RAID0").Set<int32_t>(252, 0),
+                     Blob(256).Text(0, 252, "first").Set<int32_t>(252, 5),
+                     Blob(256).Text(0, 252, "last").Set<int32_t>(252, 5)},
+                    256),
           names);
   EXPECT_EQ((std::map<int, std::string>{{0, "RAID0"}, {1, "earlier"}, {5, "last"}}), names);
 
   std::map<std::string, bool> flags{{"c", true}};
-  Collect(119, PlainList({Blob(68).Text(0, 64, "a").Set<int32_t>(64, 1), Blob(68).Text(0, 64, "b").Set<int32_t>(64, 2),
-                          Blob(68).Text(0, 64, "c").Set<int32_t>(64, 0), Blob(68).Text(0, 64, "a").Set<int32_t>(64, -1)},
-                         68),
+  Collect(119,
+          PlainList({Blob(68).Text(0, 64, "a").Set<int32_t>(64, 1), Blob(68).Text(0, 64, "b").Set<int32_t>(64, 2),
+                     Blob(68).Text(0, 64, "c").Set<int32_t>(64, 0), Blob(68).Text(0, 64, "a").Set<int32_t>(64, -1)},
+                    68),
           flags);
   EXPECT_EQ((std::map<std::string, bool>{{"a", false}, {"b", false}, {"c", false}}), flags);
   Collect(119, PlainList({Blob(68).Text(0, 64, "b").Set<int32_t>(64, 1)}, 68), flags);

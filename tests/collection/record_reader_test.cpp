@@ -1,4 +1,4 @@
-#include "collection/RecordReader.h"
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "collection/RecordReader.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST(RecordReaderTest, TextStopsAtTheNulOrAtTheFieldWidth) {
     std::string expected;
   };
   const Case cases[] = {
-      {"abc\0xyz", 7, 7, "abc"},  // bytes after the NUL are not text
-      {"\0bc", 3, 3, ""},         // starts with NUL
+      {"abc\0xyz", 7, 7, "abc"},       // bytes after the NUL are not text
+      {"\0bc", 3, 3, ""},              // starts with NUL
       {"abcdefgh", 8, 8, "abcdefgh"},  // full to its width: width bytes
       {"abcdefgh", 8, 5, "abcde"},     // never more than the width
   };
@@ -68,11 +68,8 @@ TEST(RecordReaderTest, DecimalTextIsBoundedAndNeverThrows) {
     int expected;
   };
   const Case cases[] = {
-      {"42\0\0\0\0\0\0", 42},
-      {"-17\0\0\0\0\0", -17},
-      {"12345678", 12345678},  // no NUL in the field
-      {"abc\0\0\0\0\0", 0},
-      {"99999999", 99999999},
+      {"42\0\0\0\0\0\0", 42}, {"-17\0\0\0\0\0", -17}, {"12345678", 12345678},  // no NUL in the field
+      {"abc\0\0\0\0\0", 0},   {"99999999", 99999999},
   };
   for (const Case& c : cases) {
     std::unique_ptr<char[]> block(new char[8]);
@@ -118,7 +115,7 @@ TEST(RecordReaderTest, ListFormsPlaceCountAndPointer) {
   const Case cases[] = {
       {Orvane::PlainList(4), 0, 8},
       {Orvane::PagedList(4), 4, 8},
-      {Orvane::ListAt(8, 0, 4), 8, 0},    // pointer first, count after it
+      {Orvane::ListAt(8, 0, 4), 8, 0},      // pointer first, count after it
       {Orvane::ListAt(24, 16, 4), 24, 16},  // a list further into the header
   };
   for (const Case& c : cases) {

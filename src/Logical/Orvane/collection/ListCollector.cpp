@@ -45,6 +45,7 @@ struct Entry {
 // To add a code: write its converter (free function, form above) in this
 // folder and add one line here per code, in numeric order. Codes that share a
 // converter get one line each.
+// clang-format off
 const Entry kEntries[] = {
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
@@ -80,6 +81,7 @@ const Entry kEntries[] = {
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
     {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
 };
+// clang-format on
 
 }  // namespace
 

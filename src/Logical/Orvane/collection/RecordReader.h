@@ -99,9 +99,13 @@ constexpr ListForm PlainList(size_t stride) { return {0, 8, stride, false}; }
 constexpr ListForm PagedList(size_t stride) { return {4, 8, stride, false}; }
 // Any other header: count and element pointer at the given offsets (count at 8
 // and pointer at 0, a nested list inside an element, the n-th list of a header...).
-constexpr ListForm ListAt(size_t countAt, size_t pointerAt, size_t stride) { return {countAt, pointerAt, stride, false}; }
+constexpr ListForm ListAt(size_t countAt, size_t pointerAt, size_t stride) {
+  return {countAt, pointerAt, stride, false};
+}
 // Elements inside the header itself: count at countAt, the first element at firstAt.
-constexpr ListForm InlineList(size_t countAt, size_t firstAt, size_t stride) { return {countAt, firstAt, stride, true}; }
+constexpr ListForm InlineList(size_t countAt, size_t firstAt, size_t stride) {
+  return {countAt, firstAt, stride, true};
+}
 
 // The signed 32-bit count at `offset`, as a number of elements: zero or
 // negative gives 0. Counts are taken as delivered otherwise; nothing clamps them.
