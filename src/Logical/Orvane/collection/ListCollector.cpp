@@ -44,7 +44,8 @@ struct Entry {
 // Every result-type code the collector converts, with the output it implies.
 // To add a code: write its converter (free function, form above) in this
 // folder and add one line here per code, in numeric order. Codes that share a
-// converter get one line each.
+// converter get one line each. Give the code its record shape in
+// fuzz/collector_fuzz.cpp too: the corpus replay test fails until it has one.
 // clang-format off
 const Entry kEntries[] = {
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>

@@ -13,6 +13,14 @@
 //     });
 //   }
 //
+// Other headers and nested lists name their offsets, and a paged list's total
+// is an ordinary integer:
+//
+//   output.nTotal = record.Int(0);
+//   for (CRecord item : Elements(record, PagedList(1288))) {
+//     for (CRecord member : Elements(item, ListAt(1276, 1280, 708))) { ... }
+//   }
+//
 // Rules the readers keep, so converters need not repeat them:
 // - integers are copied out with memcpy: no alignment is assumed;
 // - a fixed-width text is the bytes up to its first NUL, and never more than the
