@@ -54,9 +54,12 @@ TEST_F(RoadLifetimeTest, ManagerReleasedDuringItsCallFinishesTheCallButNotifiesN
   manager.reset();
   EXPECT_FALSE(weak.expired());  // the running task still holds it
   latch->Release();
+  // Let the worker drop its reference before the UI loop runs the notification,
+  // as the host's loop would by the time it gets to it.
+  ASSERT_TRUE(Common::CSingleton<Common::CMessageLoopPoolForSDK>::GetInstance()->WaitIdle(std::chrono::seconds(10)));
+  EXPECT_TRUE(weak.expired());
   ASSERT_TRUE(PumpIdle());
   EXPECT_TRUE(returned);
-  EXPECT_TRUE(weak.expired());
   EXPECT_TRUE(observer.params.empty());
 }
 
