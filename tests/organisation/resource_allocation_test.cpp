@@ -10,6 +10,7 @@
 #include "Nimbra/Nimbra.h"
 #include "frame/RemoteConfigManager.h"
 #include "organisation/ResourceConfig.h"
+#include "support/FixedTextFields.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 
@@ -44,13 +45,6 @@ std::vector<std::string> Codes(const std::vector<ResourceItem>& items) {
   std::vector<std::string> codes;
   for (const auto& item : items) codes.push_back(item.strCode);
   return codes;
-}
-
-// The texts of a captured array of fixed-width fields.
-std::vector<std::string> Fields(const std::string& bytes, size_t width) {
-  std::vector<std::string> texts;
-  for (size_t at = 0; at + width <= bytes.size(); at += width) texts.emplace_back(bytes.c_str() + at);
-  return texts;
 }
 
 class ResourceConfigTest : public PlatformTest {
@@ -290,7 +284,7 @@ TEST_F(ResourceConfigTest, OnlyTheLastOrganisationAnswerIsFound) {
   const auto request = calls[0].Record<NimbraOrgDeviceRequest>(1);
   EXPECT_EQ(request.nValue, 4);
   EXPECT_EQ(request.nOrgCount, 2);
-  EXPECT_EQ(Fields(calls[0].args[1].extra.at(0), 128), (std::vector<std::string>{"org-a", std::string(127, 'o')}));
+  EXPECT_EQ(TextFields(calls[0].args[1].extra.at(0), 128), (std::vector<std::string>{"org-a", std::string(127, 'o')}));
   const auto empty = calls[1].Record<NimbraOrgDeviceRequest>(1);
   EXPECT_EQ(empty.nOrgCount, 0);
   EXPECT_EQ(empty.pOrgCodes, nullptr);
@@ -368,7 +362,7 @@ TEST_F(ResourceConfigTest, AllocationRequestAndAnswer) {
   EXPECT_EQ(std::string(entries[1].szServerCode), std::string(63, 's'));
   EXPECT_EQ(entries[1].nDeviceCount, 0);
   EXPECT_EQ(entries[1].pDeviceCodes, nullptr);
-  EXPECT_EQ(Fields(extra[1], 56), (std::vector<std::string>{"dev-a", std::string(55, 'd')}));
+  EXPECT_EQ(TextFields(extra[1], 56), (std::vector<std::string>{"dev-a", std::string(55, 'd')}));
 
   const auto empty = calls[1].Record<NimbraAllocateRequest>(1);
   EXPECT_EQ(empty.nCount, 0);
@@ -400,7 +394,7 @@ TEST_F(ResourceConfigTest, AutomaticAllocationRequest) {
   EXPECT_EQ(ids[0], 4);
   EXPECT_EQ(ids[1], -1);
   EXPECT_EQ(ids[2], 7);
-  EXPECT_EQ(Fields(calls[0].args[1].extra.at(1), 64), std::vector<std::string>{"c1"});
+  EXPECT_EQ(TextFields(calls[0].args[1].extra.at(1), 64), std::vector<std::string>{"c1"});
   const auto empty = calls[1].Record<NimbraAutoAllocateRequest>(1);
   EXPECT_EQ(empty.pIds, nullptr);
   EXPECT_EQ(empty.pCodes, nullptr);

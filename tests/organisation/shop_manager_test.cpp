@@ -7,6 +7,7 @@
 
 #include "Nimbra/Nimbra.h"
 #include "organisation/BussinessManager.h"
+#include "support/FixedTextFields.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 
@@ -29,12 +30,6 @@ Blob Shop(const std::string& strId) {
 // The page answer the library writes into the caller's record.
 Answer Page(int nTotal, const std::vector<Blob>& shops, int nReturn = 0) {
   return Answer().Return(nReturn).Output(2, NimbraStub::PagedList(nTotal, shops, sizeof(NimbraShopInfo)));
-}
-
-std::vector<std::string> Fields(const std::string& bytes, size_t width) {
-  std::vector<std::string> texts;
-  for (size_t at = 0; at + width <= bytes.size(); at += width) texts.emplace_back(bytes.c_str() + at);
-  return texts;
 }
 
 class ShopManagerTest : public PlatformTest {
@@ -229,7 +224,7 @@ TEST_F(ShopManagerTest, DeleteRecords) {
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].Int(0), 9);
   EXPECT_EQ(calls[0].Record<NimbraShopList>(1).nCount, 2);
-  EXPECT_EQ(Fields(calls[0].args[1].extra.at(0), 64), (std::vector<std::string>{"s1", std::string(63, 'x')}));
+  EXPECT_EQ(TextFields(calls[0].args[1].extra.at(0), 64), (std::vector<std::string>{"s1", std::string(63, 'x')}));
   const auto empty = calls[1].Record<NimbraShopList>(1);
   EXPECT_EQ(empty.nCount, 0);
   EXPECT_EQ(empty.pShopIds, nullptr);
@@ -254,7 +249,7 @@ TEST_F(ShopManagerTest, MoveRecord) {
   const auto move = calls[0].Record<NimbraShopMove>(1);
   EXPECT_EQ(std::string(move.szDestOrgCode), std::string(127, 'd'));
   EXPECT_EQ(move.struShops.nCount, 3);
-  EXPECT_EQ(Fields(calls[0].args[1].extra.at(0), 64), (std::vector<std::string>{"s1", "s2", "s3"}));
+  EXPECT_EQ(TextFields(calls[0].args[1].extra.at(0), 64), (std::vector<std::string>{"s1", "s2", "s3"}));
   const auto empty = calls[1].Record<NimbraShopMove>(1);
   EXPECT_STREQ(empty.szDestOrgCode, "dest");
   EXPECT_EQ(empty.struShops.nCount, 0);

@@ -1,5 +1,6 @@
 #include "organisation/BussinessManager.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "Nimbra/Nimbra.h"
@@ -105,10 +106,7 @@ int CBussinessManager::HandleMoveShops(int nPlatformHandle, const std::string& s
 }
 
 void CBussinessManager::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  IBussinessManagerObserver::Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = nErrorCode;
+  IBussinessManagerObserver::Param param = NewParam(nOperation, nErrorCode);
   param.nRequestNum = nRequestNum;
   Notify(param);
 }

@@ -1,5 +1,7 @@
 #include "organisation/P2PServerManager.h"
 
+#include <cstddef>
+
 #include "Nimbra/Nimbra.h"
 #include "collection/RecordReader.h"
 #include "frame/Log.h"
@@ -37,13 +39,10 @@ int CP2PServerManager::HandleAddP2PPortMapping(int nPlatformHandle, const Device
   tovi::DStr::strcpy_x(request.szExtra3, sizeof(request.szExtra3), info.strExtra3);
   NimbraP2PMappingAnswer answer = {};
   const int ret = Nimbra_AddP2PP2Mapping(nPlatformHandle, &request, &answer);
-  // The log names the traversal, as this system's logs always have.
+  // The lines name the traversal function, not the one called: readers of the log know them so.
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CP2PServerManager::HandleAddP2PPortMapping", ret,
                     "Nimbra_StartP2PTraversal return succeed.", "Nimbra_StartP2PTraversal return failed, iRet = %d.");
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = IP2PServerManagerObserver::eAddP2PPortMapping;
-  param.nErrorCode = ret;
+  Param param = NewParam(IP2PServerManagerObserver::eAddP2PPortMapping, ret);
   param.nRequestNum = nRequestNum;
   param.strLabel = info.strLabel;
   param.nParam4 = info.nParam4;
@@ -66,10 +65,7 @@ int CP2PServerManager::HandleDelP2PPortMapping(int nPlatformHandle, const std::s
   const int ret = Nimbra_DelP2PMapping(nPlatformHandle, &key);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CP2PServerManager::HandleDelP2PPortMapping", ret,
                     "Nimbra_DelP2PMapping return succeed.", "Nimbra_DelP2PMapping return failed, iRet = %d.");
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = IP2PServerManagerObserver::eDelP2PPortMapping;
-  param.nErrorCode = ret;
+  Param param = NewParam(IP2PServerManagerObserver::eDelP2PPortMapping, ret);
   param.strMappingCode = strCode;
   Notify(param);
   return ret;

@@ -1,6 +1,8 @@
 #include "organisation/ResourceConfig.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "Nimbra/Nimbra.h"
@@ -26,6 +28,14 @@ void ForEachTypedList(Record& record, F&& f) {
   f(21, record.vecType21);
   f(43, record.vecType43);
   f(51, record.vecType51);
+}
+
+// The texts a server's summary and brief share with it.
+template <class To>
+void CopyServerTexts(const ServerResourceInfo& from, To& to) {
+  to.strCode = from.strCode;
+  to.strName = from.strName;
+  to.strInfo = from.strInfo;
 }
 
 template <class From, class To>
@@ -155,10 +165,7 @@ int CResourceConfig::HandleQueryGuidanceFlag(int nPlatformHandle) {
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CResourceConfig::HandleQueryGuidanceFlag", ret,
                     "Nimbra_ResourceAllocateGetGuidanceFlag success.",
                     "Nimbra_ResourceAllocateGetGuidanceFlag failed. error code = %d");
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = IResourceConfigObserver::eQueryGuidanceFlag;
-  param.nErrorCode = ret;
+  Param param = NewParam(IResourceConfigObserver::eQueryGuidanceFlag, ret);
   param.nFlag = nFlag;
   Notify(param);
   return ret;
@@ -234,28 +241,20 @@ void CResourceConfig::OnAllocateBackInfo(const void* pData, int nDataLen) {
 }
 
 void CResourceConfig::NotifyAllocateBackInfo(const AllocateBackInfo& info) {
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = IResourceConfigObserver::eAllocateBackInfo;
+  Param param = NewParam(IResourceConfigObserver::eAllocateBackInfo, 0);
   param.strInfo = info.strInfo;
   std::copy(std::begin(info.anInfo), std::end(info.anInfo), std::begin(param.anInfo));
   Notify(param);
 }
 
 void CResourceConfig::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = nErrorCode;
+  Param param = NewParam(nOperation, nErrorCode);
   param.nRequestNum = nRequestNum;
   Notify(param);
 }
 
 void CResourceConfig::NotifyAllocation(int nOperation, int nErrorCode, const char* szAnswer, size_t nAnswerSize) {
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = nErrorCode;
+  Param param = NewParam(nOperation, nErrorCode);
   param.strResult = CRecord(szAnswer).Text(0, nAnswerSize);
   Notify(param);
 }
@@ -270,9 +269,7 @@ void CResourceConfig::GetServerResourceSummaries(std::vector<ServerResourceSumma
   boost::lock_guard<boost::mutex> lock(m_cacheMutex);
   for (const ServerResourceInfo& server : m_vecServers) {
     ServerResourceSummary summary;
-    summary.strCode = server.strCode;
-    summary.strName = server.strName;
-    summary.strInfo = server.strInfo;
+    CopyServerTexts(server, summary);
     summary.nValue1 = server.nValue1;
     summary.nValue2 = server.nValue2;
     summary.nCountType1 = static_cast<int>(server.vecType1.size());
@@ -293,9 +290,7 @@ void CResourceConfig::GetServerList(std::vector<ServerBriefInfo>& out) {
   boost::lock_guard<boost::mutex> lock(m_cacheMutex);
   for (const ServerResourceInfo& server : m_vecServers) {
     ServerBriefInfo brief;
-    brief.strCode = server.strCode;
-    brief.strName = server.strName;
-    brief.strInfo = server.strInfo;
+    CopyServerTexts(server, brief);
     out.push_back(std::move(brief));
   }
 }
