@@ -3,5 +3,59 @@
 #include "Dispatch.h"
 
 namespace NimbraStub {
-namespace Detail {}  // namespace Detail
+namespace Detail {
+
+// The bytes of count elements of the given size, or nothing for a null array.
+inline std::string ArrayBytes(const void* items, long long count, size_t size) {
+  if (!items || count <= 0) return std::string();
+  return std::string(static_cast<const char*>(items), static_cast<size_t>(count) * size);
+}
+
+// extra[0]: the entries; extra[1 + i]: the device codes of entry i.
+template <>
+struct DeepCapture<NimbraAllocateRequest> {
+  static void Extra(const NimbraAllocateRequest& request, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(request.pEntries, request.nCount, sizeof(NimbraAllocateEntry)));
+    if (!request.pEntries) return;
+    for (int32_t i = 0; i < request.nCount; ++i) {
+      const NimbraAllocateEntry& entry = request.pEntries[i];
+      extra.push_back(ArrayBytes(entry.pDeviceCodes, entry.nDeviceCount, sizeof(*entry.pDeviceCodes)));
+    }
+  }
+};
+
+// extra[0]: the identifiers; extra[1]: the codes.
+template <>
+struct DeepCapture<NimbraAutoAllocateRequest> {
+  static void Extra(const NimbraAutoAllocateRequest& request, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(request.pIds, request.nIdCount, sizeof(int32_t)));
+    extra.push_back(ArrayBytes(request.pCodes, request.nCodeCount, sizeof(*request.pCodes)));
+  }
+};
+
+// extra[0]: the organisation codes.
+template <>
+struct DeepCapture<NimbraOrgDeviceRequest> {
+  static void Extra(const NimbraOrgDeviceRequest& request, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(request.pOrgCodes, request.nOrgCount, sizeof(*request.pOrgCodes)));
+  }
+};
+
+// extra[0]: the shop identifiers.
+template <>
+struct DeepCapture<NimbraShopList> {
+  static void Extra(const NimbraShopList& list, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(list.pShopIds, list.nCount, sizeof(*list.pShopIds)));
+  }
+};
+
+// extra[0]: the shop identifiers.
+template <>
+struct DeepCapture<NimbraShopMove> {
+  static void Extra(const NimbraShopMove& move, std::vector<std::string>& extra) {
+    DeepCapture<NimbraShopList>::Extra(move.struShops, extra);
+  }
+};
+
+}  // namespace Detail
 }  // namespace NimbraStub

@@ -1,5 +1,6 @@
 #pragma once
 // Generic body of every platform function: record, wait, play the script.
+#include <functional>
 #include <type_traits>
 
 #include "Nimbra/Nimbra.h"
@@ -17,7 +18,7 @@ struct DeepCapture {
 template <class T>
 void CaptureOne(const T& value, Arg& arg, void*& raw) {
   raw = nullptr;
-  if constexpr (std::is_same_v<T, NimbraListCallback>) {
+  if constexpr (std::is_same_v<T, NimbraListCallback> || std::is_same_v<T, NimbraResourceListCallback>) {
     arg.kind = value ? Arg::Kind::Callback : Arg::Kind::Null;
     arg.integer = static_cast<long long>(reinterpret_cast<intptr_t>(value));
     raw = reinterpret_cast<void*>(value);
@@ -48,7 +49,11 @@ void CaptureOne(const T& value, Arg& arg, void*& raw) {
   }
 }
 
-int Play(Call&& call, const std::vector<void*>& raw, NimbraListCallback callback, void* user);
+// Hands one scripted record to the caller's callback, with its count argument
+// for the callbacks that take one.
+using Deliverer = std::function<void(unsigned int code, const void* record, long long count)>;
+
+int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver);
 
 template <class... A>
 int Dispatch(const char* function, A... values) {
@@ -57,7 +62,8 @@ int Dispatch(const char* function, A... values) {
   call.args.resize(sizeof...(A));
   std::vector<void*> raw(sizeof...(A));
   size_t i = 0;
-  NimbraListCallback callback = nullptr;
+  NimbraListCallback listCallback = nullptr;
+  NimbraResourceListCallback resourceCallback = nullptr;
   void* user = nullptr;
   bool takeUser = false;
   auto one = [&](const auto& value) {
@@ -68,13 +74,26 @@ int Dispatch(const char* function, A... values) {
       takeUser = false;
     }
     if constexpr (std::is_same_v<T, NimbraListCallback>) {
-      callback = value;
+      listCallback = value;
+      takeUser = true;
+    } else if constexpr (std::is_same_v<T, NimbraResourceListCallback>) {
+      resourceCallback = value;
       takeUser = true;
     }
     ++i;
   };
   (one(values), ...);
-  return Play(std::move(call), raw, callback, user);
+  Deliverer deliver;
+  if (listCallback) {
+    deliver = [listCallback, user](unsigned int code, const void* record, long long) {
+      listCallback(code, record, 0, user);
+    };
+  } else if (resourceCallback) {
+    deliver = [resourceCallback, user](unsigned int code, const void* record, long long count) {
+      resourceCallback(static_cast<int>(code), record, static_cast<int>(count), user);
+    };
+  }
+  return Play(std::move(call), raw, deliver);
 }
 
 }  // namespace Detail

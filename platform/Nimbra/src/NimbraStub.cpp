@@ -180,7 +180,7 @@ void Reset() {
 
 namespace Detail {
 
-int Play(Call&& call, const std::vector<void*>& raw, NimbraListCallback callback, void* user) {
+int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver) {
   State& s = TheState();
   Answer answer;
   std::function<void(Call&, const std::vector<void*>&)> capture;
@@ -205,9 +205,16 @@ int Play(Call&& call, const std::vector<void*>& raw, NimbraListCallback callback
   if (answer.latch) answer.latch->Enter();
   if (answer.action) answer.action(raw);
   for (const auto& output : answer.outputs) {
-    if (output.first < raw.size() && raw[output.first]) {
-      std::memcpy(raw[output.first], output.second.Raw().data(), output.second.Size());
+    if (output.first >= raw.size() || !raw[output.first]) continue;
+    std::string bytes = output.second.Raw();
+    for (const auto& child : output.second.Children()) {
+      auto played = NimbraStub::Play(child.second);
+      void* address = played->root;
+      std::memcpy(&bytes[child.first], &address, sizeof(address));
+      std::lock_guard<std::mutex> lock(s.mutex);
+      s.buffers[address] = std::move(played);
     }
+    std::memcpy(raw[output.first], bytes.data(), bytes.size());
   }
   for (const auto& buffer : answer.buffers) {
     if (buffer.first >= raw.size() || !raw[buffer.first]) continue;
@@ -217,10 +224,20 @@ int Play(Call&& call, const std::vector<void*>& raw, NimbraListCallback callback
     std::lock_guard<std::mutex> lock(s.mutex);
     s.buffers[address] = std::move(played);
   }
-  if (callback) {
-    for (const auto& record : answer.records) {
-      auto played = NimbraStub::Play(record.second);
-      callback(record.first, played->root, 0, user);
+  if (deliver) {
+    for (size_t i = 0; i < answer.records.size(); ++i) {
+      const Blob& record = answer.records[i].second;
+      long long count = 0;
+      auto given = answer.counts.find(i);
+      if (given != answer.counts.end()) {
+        count = given->second;
+      } else if (record.Size() >= sizeof(int32_t)) {
+        int32_t opening = 0;
+        std::memcpy(&opening, record.Raw().data(), sizeof(opening));
+        count = opening;
+      }
+      auto played = NimbraStub::Play(record);
+      deliver(answer.records[i].first, played->root, count);
     }
   }
   return answer.result;

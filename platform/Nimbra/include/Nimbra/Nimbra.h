@@ -3,6 +3,9 @@
    Records by area live in the headers included below; the functions are
    declared from one table, NimbraFunctions.def. */
 #include "Nimbra/NimbraTypes.h"
+#include "Nimbra/NimbraP2P.h"
+#include "Nimbra/NimbraResourceAllocation.h"
+#include "Nimbra/NimbraShop.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -82,13 +82,22 @@ class Latch {
 struct Answer {
   int result = 0;
   std::vector<std::pair<unsigned int, Blob>> records;  // delivered to the list callback, in order
-  std::map<size_t, Blob> outputs;  // argument index -> bytes written where that argument points
+  // Record index -> count argument, for callbacks that take one; when not given
+  // it repeats the 32-bit count that opens the record.
+  std::map<size_t, long long> counts;
+  // Argument index -> bytes written where that argument points; the blocks its
+  // pointers name become library buffers, to be handed back with Nimbra_ReleaseDataBuffer.
+  std::map<size_t, Blob> outputs;
   std::map<size_t, Blob> buffers;  // argument index (pointer to pointer) -> library buffer stored there
   std::shared_ptr<Latch> latch;    // the call waits here after it is recorded
   std::function<void(const std::vector<void*>& args)> action;  // runs inside the call, before the answer
 
   Answer& Return(int value) { result = value; return *this; }
   Answer& Deliver(unsigned int code, Blob record) { records.emplace_back(code, std::move(record)); return *this; }
+  Answer& Deliver(unsigned int code, Blob record, long long count) {
+    counts[records.size()] = count;
+    return Deliver(code, std::move(record));
+  }
   Answer& Output(size_t arg, Blob bytes) { outputs[arg] = std::move(bytes); return *this; }
   Answer& Buffer(size_t arg, Blob bytes) { buffers[arg] = std::move(bytes); return *this; }
   Answer& Hold(std::shared_ptr<Latch> l) { latch = std::move(l); return *this; }

@@ -55,6 +55,15 @@ class CManagerBase : public boost::enable_shared_from_this<Derived>, public Comm
   }
 
  protected:
+  // A notification record with the three fields every record opens with.
+  Param NewParam(int nOperation, int nErrorCode) const {
+    Param param;
+    param.nPlatformHandle = m_nPlatformHandle;
+    param.nOperation = nOperation;
+    param.nErrorCode = nErrorCode;
+    return param;
+  }
+
   UserLogical::IUserManager* UserManager() const { return m_pUserManager.load(); }
 
   // The platform handle the user manager reports now, for managers that bind it

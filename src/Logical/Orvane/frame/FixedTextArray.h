@@ -1,0 +1,38 @@
+#pragma once
+// Texts laid out for the platform as an array of fixed-width fields: each
+// field zero-filled and written with the bounded copy, in vector order.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tovi/DStr.h"
+
+namespace Orvane {
+
+template <size_t Width>
+class CFixedTextArray {
+ public:
+  using Field = char[Width];
+
+  explicit CFixedTextArray(const std::vector<std::string>& texts)
+      : m_nCount(static_cast<int32_t>(texts.size())), m_bytes(texts.size() * Width, '\0') {
+    for (size_t i = 0; i < texts.size(); ++i) tovi::DStr::strcpy_x(&m_bytes[i * Width], static_cast<int>(Width), texts[i]);
+  }
+
+  int32_t Count() const { return m_nCount; }
+  // The first field, or null when there are no texts (the platform wants null then).
+  const Field* Data() const { return m_bytes.empty() ? nullptr : reinterpret_cast<const Field*>(m_bytes.data()); }
+
+ private:
+  int32_t m_nCount;
+  std::vector<char> m_bytes;
+};
+
+// The array that fits a record's pointer to fixed-width texts:
+// CFixedTextsFor<decltype(NimbraShopList::pShopIds)>.
+template <class FieldPointer>
+using CFixedTextsFor = CFixedTextArray<sizeof(*std::declval<FieldPointer>())>;
+
+}  // namespace Orvane
