@@ -43,7 +43,11 @@ class QuickCommandTest : public PlatformTest {
     PlatformTest::SetUp();
     manager->SetUserManager(&user);
     commands->AddObserver(&observer);
+    nOutstandingBefore = NimbraStub::OutstandingBuffers();
   }
+
+  // Buffers handed out during this test and not released.
+  int Outstanding() const { return NimbraStub::OutstandingBuffers() - nOutstandingBefore; }
 
   // Runs one operation to its notification.
   const IQuickCommandObserver::Param& Finish(int ret) {
@@ -70,6 +74,7 @@ class QuickCommandTest : public PlatformTest {
   boost::shared_ptr<Orvane::CQuickCommand> manager = boost::make_shared<Orvane::CQuickCommand>(kManagerHandle);
   boost::shared_ptr<Orvane::IQuickCommand> commands = boost::make_shared<Orvane::CQuickCommandDelegate>(manager);
   Observer observer;
+  int nOutstandingBefore = 0;
 };
 
 TEST_F(QuickCommandTest, NotReadyRefusesBothOperations) {
@@ -135,7 +140,7 @@ TEST_F(QuickCommandTest, QueryFillsTheCacheAndReleasesTheBuffer) {
   EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
   EXPECT_EQ(calls[0].Text(1), "quickcmd.xml");
   EXPECT_EQ(NimbraStub::ReleasedBuffers(), 1);
-  EXPECT_EQ(NimbraStub::OutstandingBuffers(), 0);
+  EXPECT_EQ(Outstanding(), 0);
   const auto lines = LogLines("Orvane::CQuickCommand::HandleQueryQuickCommandInfo");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, 4);
@@ -149,7 +154,7 @@ TEST_F(QuickCommandTest, AFailedQueryKeepsTheCacheAndStillReleasesTheBuffer) {
   EXPECT_EQ(Finish(commands->QueryQuickCommandInfo()).nErrorCode, -3);
   EXPECT_EQ(Names(Cached()), (std::vector<std::string>{"kept|k|0"}));
   EXPECT_EQ(NimbraStub::ReleasedBuffers(), 2);
-  EXPECT_EQ(NimbraStub::OutstandingBuffers(), 0);
+  EXPECT_EQ(Outstanding(), 0);
   const auto lines = LogLines("Orvane::CQuickCommand::HandleQueryQuickCommandInfo");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].level, 6);
@@ -174,7 +179,7 @@ TEST_F(QuickCommandTest, ASuccessfulReadWithoutCommandsEmptiesTheCache) {
   NimbraStub::Once("Nimbra_GetUserData", Answer());  // no buffer at all
   EXPECT_EQ(Finish(commands->QueryQuickCommandInfo()).nErrorCode, 0);
   EXPECT_TRUE(Cached().empty());
-  EXPECT_EQ(NimbraStub::OutstandingBuffers(), 0);
+  EXPECT_EQ(Outstanding(), 0);
 }
 
 TEST_F(QuickCommandTest, SavingLeavesTheCacheAlone) {
