@@ -1,5 +1,6 @@
 // Lifetime and threading of the request road; this program also runs under the thread sanitizer.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <boost/make_shared.hpp>
@@ -54,6 +55,10 @@ TEST_F(RoadLifetimeTest, ManagerReleasedDuringItsCallFinishesTheCallButNotifiesN
   manager.reset();
   EXPECT_FALSE(weak.expired());  // the running task still holds it
   latch->Release();
+  // The worker drops its reference when the handler returns; the notification
+  // is already posted by then, so run the UI loop only after that.
+  for (int i = 0; i < 5000 && !weak.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(weak.expired());
   ASSERT_TRUE(PumpIdle());
   EXPECT_TRUE(returned);
   EXPECT_TRUE(weak.expired());

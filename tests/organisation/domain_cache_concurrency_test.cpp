@@ -1,6 +1,5 @@
 // The domain caches are written on the pool while the screen reads them; this
 // program also runs under the thread sanitizer.
-#include <atomic>
 #include <string>
 
 #include <boost/make_shared.hpp>
@@ -23,18 +22,13 @@ const size_t kRecord = 2848;
 
 Blob Domain(const std::string& id) { return Blob(kRecord).Text(0, 64, id).Text(448, 24, "3"); }
 
-struct CountingObserver : IDomainManagerObserver {
-  void OnNotify(const Param&) override { ++nNotified; }
-  std::atomic<int> nNotified{0};
-};
+using DomainCacheConcurrencyTest = PlatformTest;
 
-TEST(DomainCacheConcurrencyTest, ReadersSeeWholePagesWhileQueriesReplaceThem) {
-  ASSERT_TRUE(PumpIdle());
-  NimbraStub::Reset();
+TEST_F(DomainCacheConcurrencyTest, ReadersSeeWholePagesWhileQueriesReplaceThem) {
   FakeUserManager user;
   auto manager = boost::make_shared<Orvane::CDomainManager>(7);
   manager->SetUserManager(&user);
-  CountingObserver observer;
+  CountingObserver<IDomainManagerObserver> observer;
   manager->AddObserver(&observer);
   NimbraStub::Script("Nimbra_GetDomainInfosByPage",
                      Answer().Deliver(9608, NimbraStub::PagedList(3, {Domain("a"), Domain("b"), Domain("c")}, kRecord)));
@@ -56,8 +50,6 @@ TEST(DomainCacheConcurrencyTest, ReadersSeeWholePagesWhileQueriesReplaceThem) {
     return observer.nNotified == 2 * kQueries;
   }));
   EXPECT_TRUE(whole);
-  ASSERT_TRUE(PumpIdle());
-  NimbraStub::Reset();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The quick-command cache is replaced on the pool while the screen reads it;
 // this program also runs under the thread sanitizer.
-#include <atomic>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -17,18 +16,13 @@ using NimbraStub::Answer;
 using NimbraStub::Blob;
 using Orvane::IQuickCommandObserver;
 
-struct CountingObserver : IQuickCommandObserver {
-  void OnNotify(const Param&) override { ++nNotified; }
-  std::atomic<int> nNotified{0};
-};
+using QuickCommandCacheConcurrencyTest = PlatformTest;
 
-TEST(QuickCommandCacheConcurrencyTest, ReadersSeeWholeListsWhileQueriesReplaceThem) {
-  ASSERT_TRUE(PumpIdle());
-  NimbraStub::Reset();
+TEST_F(QuickCommandCacheConcurrencyTest, ReadersSeeWholeListsWhileQueriesReplaceThem) {
   FakeUserManager user;
   auto manager = boost::make_shared<Orvane::CQuickCommand>(7);
   manager->SetUserManager(&user);
-  CountingObserver observer;
+  CountingObserver<IQuickCommandObserver> observer;
   manager->AddObserver(&observer);
   NimbraStub::Script("Nimbra_GetUserData",
                      Answer().Buffer(2, Blob::Text("<QuickCommand name=\"a\" url=\"1\"/><QuickCommand name=\"b\" "
@@ -46,8 +40,6 @@ TEST(QuickCommandCacheConcurrencyTest, ReadersSeeWholeListsWhileQueriesReplaceTh
     return observer.nNotified == 2 * kQueries;
   }));
   EXPECT_TRUE(whole);
-  ASSERT_TRUE(PumpIdle());
-  NimbraStub::Reset();
 }
 
 }  // namespace

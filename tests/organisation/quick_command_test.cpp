@@ -4,6 +4,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "QuickCommandRecords.h"
 #include "organisation/QuickCommand.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
@@ -21,21 +22,6 @@ using Commands = std::vector<QucikComandInfo>;
 const int kManagerHandle = 7;
 const int kCurrentHandle = 9;  // what the user manager reports: the calls use it
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
-QucikComandInfo Command(int nMethod, const std::string& strName, const std::string& strUrl) {
-  QucikComandInfo command;
-  command.nMethod = nMethod;
-  command.strName = strName;
-  command.strUrl = strUrl;
-  return command;
-}
-
-std::vector<std::string> Names(const Commands& commands) {
-  std::vector<std::string> names;
-  for (const auto& command : commands) names.push_back(command.strName + "|" + command.strUrl + "|" +
-                                                       std::to_string(command.nMethod));
-  return names;
-}
 
 class QuickCommandTest : public PlatformTest {
  protected:
@@ -134,7 +120,7 @@ TEST_F(QuickCommandTest, QueryFillsTheCacheAndReleasesTheBuffer) {
   EXPECT_EQ(param.nOperation, 1);
   EXPECT_EQ(param.nErrorCode, 0);
   EXPECT_EQ(param.nRequestNum, 0);
-  EXPECT_EQ(Names(Cached()), (std::vector<std::string>{"n1|u1|5", "n2|u2|0"}));
+  EXPECT_EQ(Describe(Cached()), (std::vector<std::string>{"n1|u1|5", "n2|u2|0"}));
   const auto calls = NimbraStub::Calls("Nimbra_GetUserData");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
@@ -152,7 +138,7 @@ TEST_F(QuickCommandTest, AFailedQueryKeepsTheCacheAndStillReleasesTheBuffer) {
   NimbraStub::Once("Nimbra_GetUserData",
                    Answer().Return(-3).Buffer(2, Blob::Text("<QuickCommand name=\"new\" url=\"n\"/>")));
   EXPECT_EQ(Finish(commands->QueryQuickCommandInfo()).nErrorCode, -3);
-  EXPECT_EQ(Names(Cached()), (std::vector<std::string>{"kept|k|0"}));
+  EXPECT_EQ(Describe(Cached()), (std::vector<std::string>{"kept|k|0"}));
   EXPECT_EQ(NimbraStub::ReleasedBuffers(), 2);
   EXPECT_EQ(Outstanding(), 0);
   const auto lines = LogLines("Orvane::CQuickCommand::HandleQueryQuickCommandInfo");
@@ -185,14 +171,14 @@ TEST_F(QuickCommandTest, ASuccessfulReadWithoutCommandsEmptiesTheCache) {
 TEST_F(QuickCommandTest, SavingLeavesTheCacheAlone) {
   Read("<QuickCommand name=\"before\" url=\"b\"/>");
   Finish(commands->SaveQuickCommandInfo({Command(1, "after", "a")}));
-  EXPECT_EQ(Names(Cached()), (std::vector<std::string>{"before|b|0"}));
+  EXPECT_EQ(Describe(Cached()), (std::vector<std::string>{"before|b|0"}));
 }
 
 TEST_F(QuickCommandTest, GetReplacesTheOutputContent) {
   Read("<QuickCommand name=\"one\" url=\"1\"/>");
   Commands out = {Command(9, "x", "y"), Command(8, "z", "w")};
   commands->GetQuickCommandInfo(out);
-  EXPECT_EQ(Names(out), (std::vector<std::string>{"one|1|0"}));
+  EXPECT_EQ(Describe(out), (std::vector<std::string>{"one|1|0"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuickCommandRecords.h"
 #include "organisation/QuickCommandXml.h"
 
 namespace {
@@ -13,23 +14,10 @@ using Orvane::ParseQuickCommandXml;
 using Orvane::QucikComandInfo;
 using Orvane::WriteQuickCommandXml;
 using Commands = std::vector<QucikComandInfo>;
+using OrvaneTest::Command;
+using OrvaneTest::Describe;
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
-QucikComandInfo Command(int nMethod, const std::string& strName, const std::string& strUrl) {
-  QucikComandInfo command;
-  command.nMethod = nMethod;
-  command.strName = strName;
-  command.strUrl = strUrl;
-  return command;
-}
-
-bool Same(const Commands& a, const Commands& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].nMethod != b[i].nMethod || a[i].strName != b[i].strName || a[i].strUrl != b[i].strUrl) return false;
-  return true;
-}
 
 // Parses a copy of the text, as the manager parses the platform's buffer.
 Commands Parse(const std::string& text, Commands commands = {}) {
@@ -58,7 +46,7 @@ TEST(QuickCommandXmlTest, WrittenTextParsesBackToTheSameList) {
                              Command(-2147483647 - 1, "\xE4\xB8\xAD", "tab\there")};
   std::string text;
   WriteQuickCommandXml(commands, text);
-  EXPECT_TRUE(Same(Parse(text), commands)) << text;
+  EXPECT_EQ(Describe(Parse(text)), Describe(commands)) << text;
 }
 
 TEST(QuickCommandXmlTest, ElementsWithoutNameOrUrlAreSkipped) {
@@ -67,7 +55,7 @@ TEST(QuickCommandXmlTest, ElementsWithoutNameOrUrlAreSkipped) {
                                 "<QuickCommand url=\"no name\" method=\"2\"/>\n"
                                 "<QuickCommand name=\"kept\" url=\"u\"/>\n"
                                 "<QuickCommand name=\"abc method\" url=\"v\" method=\"abc\"/>\n");
-  EXPECT_TRUE(Same(parsed, {Command(0, "kept", "u"), Command(0, "abc method", "v")}));
+  EXPECT_EQ(Describe(parsed), Describe({Command(0, "kept", "u"), Command(0, "abc method", "v")}));
 }
 
 TEST(QuickCommandXmlTest, OnlyTopLevelQuickCommandElementsAreRead) {
@@ -76,12 +64,12 @@ TEST(QuickCommandXmlTest, OnlyTopLevelQuickCommandElementsAreRead) {
       "<QuickCommand name=\"1\" url=\"u1\"><QuickCommand name=\"nested\" url=\"n\"/></QuickCommand>"
       "<Other name=\"x\" url=\"y\"/>"
       "<QuickCommand name=\"2\" url=\"u2\" method=\"9\"/>");
-  EXPECT_TRUE(Same(parsed, {Command(0, "1", "u1"), Command(9, "2", "u2")}));
+  EXPECT_EQ(Describe(parsed), Describe({Command(0, "1", "u1"), Command(9, "2", "u2")}));
 }
 
 TEST(QuickCommandXmlTest, ParsingAppendsToWhatTheListHolds) {
   const Commands parsed = Parse("<QuickCommand name=\"new\" url=\"n\" method=\"4\"/>", {Command(1, "old", "o")});
-  EXPECT_TRUE(Same(parsed, {Command(1, "old", "o"), Command(4, "new", "n")}));
+  EXPECT_EQ(Describe(parsed), Describe({Command(1, "old", "o"), Command(4, "new", "n")}));
 }
 
 TEST(QuickCommandXmlTest, OnlyTheGivenLengthIsParsed) {
@@ -91,7 +79,7 @@ TEST(QuickCommandXmlTest, OnlyTheGivenLengthIsParsed) {
   buffer.push_back('\0');
   Commands commands;
   ParseQuickCommandXml(buffer.data(), static_cast<int>(first.size()), commands);
-  EXPECT_TRUE(Same(commands, {Command(0, "1", "a")}));
+  EXPECT_EQ(Describe(commands), Describe({Command(0, "1", "a")}));
 }
 
 TEST(QuickCommandXmlTest, NothingIsAddedForNoBufferNoLengthOrNoXml) {
@@ -104,11 +92,11 @@ TEST(QuickCommandXmlTest, NothingIsAddedForNoBufferNoLengthOrNoXml) {
   for (const Case& c : {Case{nullptr, 10}, Case{&valid[0], 0}, Case{&valid[0], -1}, Case{&valid[0], -2147483647 - 1}}) {
     Commands commands = before;
     ParseQuickCommandXml(c.buffer, c.length, commands);
-    EXPECT_TRUE(Same(commands, before)) << c.length;
+    EXPECT_EQ(Describe(commands), Describe(before)) << c.length;
   }
   for (const std::string& text : {std::string("not xml"), std::string("<QuickCommand name=\"a\" url=\"b\">"),
                                   std::string("<QuickCommand name=\"a\" url=\"b\"/><")}) {
-    EXPECT_TRUE(Same(Parse(text, before), before)) << text;
+    EXPECT_EQ(Describe(Parse(text, before)), Describe(before)) << text;
   }
 }
 
