@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Orvane/EventConfigRecords.h"
+#include "Orvane/IDomainManager.h"
 #include "Orvane/InvestigationRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
@@ -100,6 +101,7 @@ const std::vector<Shape>& Shapes() {
       PlainShape({10601}, 4, Run<std::vector<int>>),
       {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
+      {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
   };
   return shapes;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The fuzz targets' own run. Their committed corpora are replayed by ctest in
-# every build (collector_fuzz_replay); here, where clang with libFuzzer is
+# every build (<target>_replay); here, where clang with libFuzzer is
 # installed, the fuzz preset is built and the libFuzzer binary runs for a few
 # seconds starting from the committed corpus. New inputs go to a scratch
 # directory, so the corpus is left as committed; a crash input is kept in
@@ -25,12 +25,17 @@ if ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer -o "$scratch/probe" - >/de
   exit 0
 fi
 
+targets=(collector_fuzz quick_command_fuzz)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target collector_fuzz -j "$jobs"
+cmake --build --preset fuzz --target "${targets[@]}" -j "$jobs"
 
-mkdir -p build/fuzz/artifacts "$scratch/new"
-echo "fuzz: collector_fuzz for ${seconds}s"
-timeout "$((seconds + 120))" build/fuzz/fuzz/collector_fuzz \
-  -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/artifacts/ "$scratch/new" fuzz/corpus/collector
+mkdir -p build/fuzz/artifacts
+for target in "${targets[@]}"; do
+  corpus="fuzz/corpus/${target%_fuzz}"
+  mkdir -p "$scratch/$target"
+  echo "fuzz: $target for ${seconds}s"
+  timeout "$((seconds + 120))" "build/fuzz/fuzz/$target" \
+    -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/artifacts/ "$scratch/$target" "$corpus"
+done
 echo "fuzz: no failure"

@@ -1,5 +1,6 @@
 // Lifetime and threading of the request road; this program also runs under the thread sanitizer.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <boost/make_shared.hpp>

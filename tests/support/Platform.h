@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers around the stand-in platform: a fixture that starts every test
 // from clean recordings and leaves no work behind, and the UI-loop pump.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -36,6 +37,15 @@ class RecordingObserver : public Observer {
   using Param = typename Observer::Param;
   void OnNotify(const Param& param) override { params.push_back(param); }
   std::vector<Param> params;
+};
+
+// Counts its notifications; safe to read from any thread.
+template <class Observer>
+class CountingObserver : public Observer {
+ public:
+  using Param = typename Observer::Param;
+  void OnNotify(const Param&) override { ++nNotified; }
+  std::atomic<int> nNotified{0};
 };
 
 }  // namespace OrvaneTest

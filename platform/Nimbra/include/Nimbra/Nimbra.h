@@ -6,6 +6,7 @@
 #include "Nimbra/NimbraP2P.h"
 #include "Nimbra/NimbraResourceAllocation.h"
 #include "Nimbra/NimbraShop.h"
+#include "Nimbra/NimbraDomain.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/DomainConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/TextConverters.h"
@@ -70,6 +71,7 @@ const Entry kEntries[] = {
     {4010, Run<ConvertStorageTextPairList>},    // std::vector<HotStandByRaidItem>
     {4013, Run<ConvertIntTextMap>},             // std::map<int, std::string>
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
+    {9608, Run<ConvertDomainPage>},             // DomainPageInfo
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
                                                 // std::vector<IncidentType>
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
