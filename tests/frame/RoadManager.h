@@ -5,6 +5,7 @@
 
 #include "Nimbra/Nimbra.h"
 #include "frame/ManagerBase.h"
+#include "support/HostFakes.h"
 
 namespace OrvaneTest {
 
@@ -62,10 +63,7 @@ class CRoadManagerT : public Orvane::CManagerBase<CRoadManagerT<Order>, IRoadObs
 
 using CRoadManager = CRoadManagerT<Common::ObserverOrder::NewestFirst>;
 
-struct FakeUser : UserLogical::IUserManager {
-  int GetPlatformHandle() override { return nHandle; }
-  int nHandle = 7;
-};
+using FakeUser = FakeUserManager;
 
 // Calls a function when notified, to record the order observers are called in.
 struct OrderObserver : IRoadObserver {

@@ -4,6 +4,19 @@
 
 namespace Common {
 
+template <>
+CMessageLoopPoolForSDK* CSingleton<CMessageLoopPoolForSDK>::GetInstance() {
+  // Never destroyed: worker threads may still reach it while the process exits.
+  static CMessageLoopPoolForSDK* instance = new CMessageLoopPoolForSDK;
+  return instance;
+}
+
+template <>
+CMessageLoopForUI* CSingleton<CMessageLoopForUI>::GetInstance() {
+  static CMessageLoopForUI* instance = new CMessageLoopForUI;
+  return instance;
+}
+
 CBaseMessageLoop::~CBaseMessageLoop() = default;
 
 bool CBaseMessageLoop::PostTask(CTask* pTask) {

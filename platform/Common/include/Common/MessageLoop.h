@@ -70,6 +70,13 @@ class CBaseMessageLoop {
 
 class CMessageLoopForUI : public CBaseMessageLoop {};
 
+// One pool and one user-interface loop per process, whichever module asks:
+// the instances live in this library, not in each module that includes the template.
+template <>
+__attribute__((visibility("default"))) CMessageLoopPoolForSDK* CSingleton<CMessageLoopPoolForSDK>::GetInstance();
+template <>
+__attribute__((visibility("default"))) CMessageLoopForUI* CSingleton<CMessageLoopForUI>::GetInstance();
+
 namespace Testing {
 
 // Runs the UI loop on the calling thread until the pool is idle and no UI task

@@ -1,44 +1,106 @@
 #include "collection/ListCollector.h"
 
-#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "Orvane/ValueRecords.h"
+#include "collection/RecordReader.h"
+#include "collection/SimpleListConverters.h"
+#include "collection/TextConverters.h"
 
 namespace Orvane {
 namespace {
 
-// A text in a fixed-width field: up to its NUL, never past the field.
-std::string FieldText(const char* base, size_t offset, size_t width) {
-  const char* field = base + offset;
-  const void* nul = std::memchr(field, '\0', width);
-  return std::string(field, nul ? static_cast<const char*>(nul) - field : width);
+// Texts of 56 bytes inside the record itself, from offset 4.
+void ConvertInlineTextList(CRecord record, std::vector<std::string>& output) {
+  AppendTexts(Elements(record, InlineList(0, 4, 56)), 56, output);
 }
 
-void ConvertTextQuadList(const void* pRecord, std::vector<TextQuadInfo>* pOut) {
-  int32_t nCount = 0;
-  const char* pItems = nullptr;
-  std::memcpy(&nCount, pRecord, sizeof(nCount));
-  std::memcpy(&pItems, static_cast<const char*>(pRecord) + 8, sizeof(pItems));
-  if (nCount <= 0 || !pItems) return;
-  for (int32_t i = 0; i < nCount; ++i) {
-    const char* e = pItems + static_cast<size_t>(i) * 442;
-    pOut->push_back({FieldText(e, 0, 64), FieldText(e, 64, 64), FieldText(e, 128, 250), FieldText(e, 378, 64)});
-  }
+// Decimal texts of 20 bytes, collected as a set of numbers.
+void ConvertNumberTextSet(CRecord record, std::set<int>& output) {
+  for (CRecord item : Elements(record, PlainList(20))) output.insert(item.Decimal(0, 20));
 }
+
+// A converter is void Convert(CRecord, Output&); Run<Convert> casts the
+// caller's output to the Output the code implies (nothing can check it).
+template <class F>
+struct ConverterOutput;
+template <class Output>
+struct ConverterOutput<void (*)(CRecord, Output&)> {
+  using Type = Output;
+};
+
+template <auto Convert>
+void Run(const void* pRecord, void* pOutput) {
+  using Output = typename ConverterOutput<decltype(Convert)>::Type;
+  Convert(CRecord(pRecord), *static_cast<Output*>(pOutput));
+}
+
+struct Entry {
+  unsigned int nType;
+  ListConverter convert;
+};
+
+// Every result-type code the collector converts, with the output it implies.
+// To add a code: write its converter (free function, form above) in this
+// folder and add one line here per code, in numeric order. Codes that share a
+// converter get one line each. Give the code its record shape in
+// fuzz/collector_fuzz.cpp too: the corpus replay test fails until it has one.
+// clang-format off
+const Entry kEntries[] = {
+    {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
+    {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
+    {206, Run<ConvertTextList320>},             // std::vector<std::string>
+    {211, Run<ConvertTextList320>},             // std::vector<std::string>
+    {218, Run<ConvertTextList312>},             // std::vector<std::string>
+    {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
+    {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
+    {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
+    {3009, Run<ConvertTextList64>},             // std::vector<std::string>
+    {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
+    {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
+    {3028, Run<ConvertTextList256>},            // std::vector<std::string>
+    {3500, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
+    {3501, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
+    {4001, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
+    {4003, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
+    {4007, Run<ConvertLongTextList>},           // std::vector<std::string>
+    {4008, Run<ConvertLongTextList>},           // std::vector<std::string>
+    {4009, Run<ConvertShortTextList>},          // std::vector<std::string>
+    {4010, Run<ConvertStorageTextPairList>},    // std::vector<HotStandByRaidItem>
+    {4013, Run<ConvertIntTextMap>},             // std::map<int, std::string>
+    {8500, Run<ConvertNumberTextSet>},          // std::set<int>
+    {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
+                                                // std::vector<IncidentType>
+    {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
+    {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
+    {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
+                                                // std::vector<TextPairInfo>
+    {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
+    {10601, Run<ConvertIntegerList>},           // std::vector<int>
+    {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
+    {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
+    {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
+};
+// clang-format on
 
 }  // namespace
 
+ListConverter FindListConverter(unsigned int nType) {
+  for (const Entry& entry : kEntries)
+    if (entry.nType == nType) return entry.convert;
+  return nullptr;
+}
+
 void CollectListResult(unsigned int nType, const void* pRecord, intptr_t, void* pOutput) {
   if (!pRecord || !pOutput) return;
-  switch (nType) {
-    case 3500:
-    case 3501:
-      ConvertTextQuadList(pRecord, static_cast<std::vector<TextQuadInfo>*>(pOutput));
-      break;
-    default:
-      break;
+  const ListConverter convert = FindListConverter(nType);
+  if (!convert) return;
+  try {
+    convert(pRecord, pOutput);
+  } catch (...) {
+    // Nothing may unwind into the platform library. What was converted before
+    // the failure (an allocation, in practice) stays in the output.
   }
 }
 

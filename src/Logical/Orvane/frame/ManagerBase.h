@@ -22,9 +22,13 @@
 
 namespace Orvane {
 
-template <class Derived, class Observer, Common::ObserverOrder Order = Common::ObserverOrder::NewestFirst>
-class CManagerBase : public boost::enable_shared_from_this<Derived>, public Common::CObservable<Observer, Order> {
+// pfnNotify names the observer's notification operation, for observers whose
+// operation is not called OnNotify.
+template <class Derived, class ObserverT, Common::ObserverOrder Order = Common::ObserverOrder::NewestFirst,
+          void (ObserverT::*pfnNotify)(const typename ObserverT::Param&) = &ObserverT::OnNotify>
+class CManagerBase : public boost::enable_shared_from_this<Derived>, public Common::CObservable<ObserverT, Order> {
  public:
+  using Observer = ObserverT;
   using Param = typename Observer::Param;
 
   CManagerBase(int nPlatformHandle, const char* szQueueName)
@@ -32,8 +36,11 @@ class CManagerBase : public boost::enable_shared_from_this<Derived>, public Comm
   CManagerBase(const CManagerBase&) = delete;
   CManagerBase& operator=(const CManagerBase&) = delete;
 
-  // Readiness: set by the registry after creation, cleared when it stops.
-  void SetUserManager(UserLogical::IUserManager* pUserManager) { m_pUserManager.store(pUserManager); }
+  // Readiness: set by the registry after creation, cleared when it stops. A
+  // null user manager changes nothing.
+  void SetUserManager(UserLogical::IUserManager* pUserManager) {
+    if (pUserManager) m_pUserManager.store(pUserManager);
+  }
   void ClearUserManager() { m_pUserManager.store(nullptr); }
   bool IsReady() const { return m_pUserManager.load() != nullptr; }
 
@@ -41,7 +48,11 @@ class CManagerBase : public boost::enable_shared_from_this<Derived>, public Comm
   const std::string& QueueName() const { return m_strQueueName; }
 
   // Posts a copy of the record to the user-interface loop.
-  void Notify(const Param& param) { NotifyWith(param, [](Derived& self, const Param& p) { self.NotifyObservers(p); }); }
+  void Notify(const Param& param) {
+    NotifyWith(param, [](Derived& self, const Param& p) {
+      self.ForEachObserver([&p](Observer* pObserver) { (pObserver->*pfnNotify)(p); });
+    });
+  }
 
  protected:
   UserLogical::IUserManager* UserManager() const { return m_pUserManager.load(); }

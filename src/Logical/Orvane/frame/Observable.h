@@ -40,8 +40,14 @@ class CObservable {
 
   template <class P>
   void NotifyObservers(const P& param) {
+    ForEachObserver([&param](T* pObserver) { pObserver->OnNotify(param); });
+  }
+
+  // Calls call(observer) for every entry in list order, with the lock held.
+  template <class F>
+  void ForEachObserver(F call) {
     boost::lock_guard<boost::mutex> lock(m_mutexObservers);
-    for (T* pObserver : m_listObservers) pObserver->OnNotify(param);
+    for (T* pObserver : m_listObservers) call(pObserver);
   }
 
   size_t ObserverCount() {

@@ -1,0 +1,232 @@
+// Fuzz target of the list collector: every code it knows, with a record built
+// from the fuzzer's bytes as the platform would lay it out. Counts are the
+// fuzzer's (small positive, zero, negative, the most negative), element arrays
+// hold count elements of the code's stride filled with the fuzzer's bytes,
+// element pointers may be null, and texts behind pointers point into a copy
+// of the input (NUL-terminated) or are null. Each block is its own exact-size
+// allocation, so a read past a field or an array is caught by the sanitizer.
+//
+// A code added to the collector needs its shape here: the target stops with a
+// message naming the code until it has one.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Orvane/EventConfigRecords.h"
+#include "Orvane/InvestigationRecords.h"
+#include "Orvane/StorageRecords.h"
+#include "Orvane/SystemConfigRecords.h"
+#include "Orvane/TimeTemplateRecords.h"
+#include "Orvane/ValueRecords.h"
+#include "collection/ListCollector.h"
+
+namespace {
+
+constexpr size_t kNone = SIZE_MAX;
+
+// A list inside a header: where its count and element pointer are, the
+// element stride, and where an element keeps a pointer to a text (if it does).
+struct ListShape {
+  size_t countAt;
+  size_t pointerAt;
+  size_t stride;
+  size_t textPointerAt;
+};
+
+struct Shape {
+  std::vector<unsigned int> codes;
+  size_t headerSize;
+  std::vector<ListShape> lists;
+  size_t inlineStride;   // elements inside the header, after a count at 0
+  size_t textPointerAt;  // a pointer to a text in the header itself
+  void (*run)(unsigned int code, const void* record);
+};
+
+// Converts into a fresh output, then again into the filled one, and checks
+// that null record and null output are refused.
+template <class Output>
+void Run(unsigned int code, const void* record) {
+  Output output{};
+  Orvane::CollectListResult(code, record, 0, &output);
+  Orvane::CollectListResult(code, record, 0, &output);
+  Orvane::CollectListResult(code, nullptr, 0, &output);
+  Orvane::CollectListResult(code, record, 0, nullptr);
+}
+
+ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
+Shape PlainShape(std::vector<unsigned int> codes, size_t stride, void (*run)(unsigned int, const void*),
+                 size_t textPointerAt = kNone) {
+  return {std::move(codes), 16, {Plain(stride, textPointerAt)}, 0, kNone, run};
+}
+
+using Texts = std::vector<std::string>;
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes = {
+      {{103}, 4, {}, 56, kNone, Run<Texts>},
+      PlainShape({119}, 68, Run<std::map<std::string, bool>>),
+      PlainShape({206, 211}, 320, Run<Texts>),
+      PlainShape({218}, 312, Run<Texts>),
+      PlainShape({223, 3009, 4009}, 64, Run<Texts>),
+      PlainShape({507}, 576, Run<std::vector<Orvane::AssociateMailUser>>),
+      {{3002},
+       64,
+       {{0, 8, 256, kNone}, {16, 24, 256, kNone}, {32, 40, 256, kNone}, {48, 56, 256, kNone}},
+       0,
+       kNone,
+       Run<Orvane::TimeTemplateDeleteAnswer>},
+      PlainShape({3013}, 336, Run<std::vector<Orvane::AlarmProtocolTemplateInfo>>, 328),
+      {{3014}, 336, {}, 0, 328, Run<Orvane::AlarmProtocolTemplateInfo>},
+      PlainShape({3028}, 256, Run<Texts>),
+      PlainShape({3500, 3501}, 442, Run<std::vector<Orvane::TextQuadInfo>>),
+      PlainShape({4001, 4003}, 256, Run<std::vector<Orvane::DiskTypeInfo>>),
+      PlainShape({4007, 4008}, 1024, Run<Texts>),
+      PlainShape({4010}, 1092, Run<std::vector<Orvane::HotStandByRaidItem>>),
+      PlainShape({4013}, 256, Run<std::map<int, std::string>>),
+      PlainShape({8500}, 20, Run<std::set<int>>),
+      PlainShape({10005}, 314, Run<std::vector<Orvane::IncidentType>>),
+      PlainShape({10008}, 1284, Run<std::vector<Orvane::IncidentLogo>>),
+      {{10010}, 32, {{0, 8, 64, kNone}, {16, 24, 64, kNone}}, 0, kNone, Run<Orvane::ModifyIncidentResult>},
+      PlainShape({10203}, 314, Run<std::vector<Orvane::TextPairInfo>>),
+      PlainShape({10301}, 324, Run<std::vector<Orvane::EventTypeItem>>),
+      PlainShape({10601}, 4, Run<std::vector<int>>),
+      {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
+      {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
+  };
+  return shapes;
+}
+
+// Every code the collector converts must have a shape here.
+void CheckEveryCodeHasAShape() {
+  std::set<unsigned int> shaped;
+  for (const Shape& shape : Shapes()) shaped.insert(shape.codes.begin(), shape.codes.end());
+  for (unsigned int code = 0; code <= 0xFFFF; ++code) {
+    if (Orvane::FindListConverter(code) && !shaped.count(code)) {
+      std::fprintf(stderr, "collector code %u has no shape in fuzz/collector_fuzz.cpp\n", code);
+      std::abort();
+    }
+  }
+}
+
+// The fuzzer's bytes, front to back. Once they run out, single values are
+// zero and arrays are filled by repeating the input, so that short inputs
+// still give texts that fill their fields.
+class CBytes {
+ public:
+  CBytes(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+  int32_t Int() {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = (value << 8) | Byte();
+    return static_cast<int32_t>(value);
+  }
+  void Fill(char* out, size_t size) {
+    const size_t n = std::min(size, m_size - m_at);
+    if (n) std::memcpy(out, m_data + m_at, n);
+    m_at += n;
+    for (size_t i = n; i < size; ++i) out[i] = m_size ? static_cast<char>(m_data[i % m_size]) : '\0';
+  }
+
+ private:
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_at = 0;
+};
+
+// The blocks of one record; they live until the collector has returned.
+class CRecordBuilder {
+ public:
+  CRecordBuilder(CBytes& bytes, const uint8_t* data, size_t size) : m_bytes(bytes) {
+    m_pool = Block(size + 1);
+    if (size) std::memcpy(m_pool, data, size);
+    m_pool[size] = '\0';
+    m_poolSize = size + 1;
+  }
+
+  char* Block(size_t size) {
+    m_blocks.emplace_back(new char[size ? size : 1]);
+    return m_blocks.back().get();
+  }
+
+  // Small positive counts (arrays are really that long), zero and negatives.
+  int32_t Count() {
+    const uint8_t choice = m_bytes.Byte();
+    switch (choice >> 5) {
+      case 5:
+        return 0;
+      case 6:
+        return -1 - (m_bytes.Int() & INT_MAX);  // any negative
+      case 7:
+        return (choice & 1) ? INT_MIN : -1;
+      default:
+        return choice & 7;
+    }
+  }
+
+  // A pointer into the input's copy, or null.
+  const char* TextPointer() {
+    const uint8_t choice = m_bytes.Byte();
+    if ((choice & 3) == 0) return nullptr;
+    return m_pool + (static_cast<size_t>(m_bytes.Byte()) << 8 | m_bytes.Byte()) % m_poolSize;
+  }
+
+  void PutPointer(char* at, const void* pointer) { std::memcpy(at, &pointer, sizeof(pointer)); }
+
+  // Fills one list of the header: count, and a null pointer or an array.
+  void List(char* header, const ListShape& list) {
+    const int32_t count = Count();
+    std::memcpy(header + list.countAt, &count, sizeof(count));
+    char* items = nullptr;
+    if (m_bytes.Byte() & 7) {
+      const size_t elements = count > 0 ? static_cast<size_t>(count) : 0;
+      items = Block(elements * list.stride);
+      m_bytes.Fill(items, elements * list.stride);
+      if (list.textPointerAt != kNone)
+        for (size_t i = 0; i < elements; ++i) PutPointer(items + i * list.stride + list.textPointerAt, TextPointer());
+    }
+    PutPointer(header + list.pointerAt, items);
+  }
+
+  const void* Build(const Shape& shape) {
+    size_t size = shape.headerSize;
+    int32_t inlineCount = 0;
+    if (shape.inlineStride) {
+      inlineCount = Count();
+      if (inlineCount > 0) size += static_cast<size_t>(inlineCount) * shape.inlineStride;
+    }
+    char* header = Block(size);
+    m_bytes.Fill(header, size);
+    if (shape.inlineStride) std::memcpy(header, &inlineCount, sizeof(inlineCount));
+    for (const ListShape& list : shape.lists) List(header, list);
+    if (shape.textPointerAt != kNone) PutPointer(header + shape.textPointerAt, TextPointer());
+    return header;
+  }
+
+ private:
+  CBytes& m_bytes;
+  std::vector<std::unique_ptr<char[]>> m_blocks;
+  char* m_pool = nullptr;
+  size_t m_poolSize = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool checked = (CheckEveryCodeHasAShape(), true);
+  (void)checked;
+  CBytes bytes(data, size);
+  const std::vector<Shape>& shapes = Shapes();
+  const Shape& shape = shapes[bytes.Byte() % shapes.size()];
+  const unsigned int code = shape.codes[bytes.Byte() % shape.codes.size()];
+  CRecordBuilder builder(bytes, data, size);
+  shape.run(code, builder.Build(shape));
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Records of the time template manager that the list collector fills.
+#include <string>
+#include <vector>
+
+namespace Orvane {
+
+// The platform's answer to deleting a time template: four lists of texts that
+// the delete notification carries as they are.
+struct TimeTemplateDeleteAnswer {
+  std::vector<std::string> textList1;
+  std::vector<std::string> textList2;
+  std::vector<std::string> textList3;
+  std::vector<std::string> textList4;
+};
+
+}  // namespace Orvane

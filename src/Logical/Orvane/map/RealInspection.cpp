@@ -1,0 +1,7 @@
+#include "map/RealInspection.h"
+
+namespace Orvane {
+
+CRealInspection::CRealInspection(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CRealInspection") {}
+
+}  // namespace Orvane

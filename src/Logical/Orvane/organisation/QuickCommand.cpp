@@ -1,0 +1,7 @@
+#include "organisation/QuickCommand.h"
+
+namespace Orvane {
+
+CQuickCommand::CQuickCommand(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CQuickCommand") {}
+
+}  // namespace Orvane

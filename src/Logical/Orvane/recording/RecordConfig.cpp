@@ -1,0 +1,7 @@
+#include "recording/RecordConfig.h"
+
+namespace Orvane {
+
+CRecordConfig::CRecordConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CRecordConfig") {}
+
+}  // namespace Orvane

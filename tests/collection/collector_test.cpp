@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Collect.h"
+#include "collection/ListCollector.h"
+
+// Allocation failure on demand, for the collector's exception boundary: the
+// program's operator new fails once, at the n-th allocation of this thread
+// after arming. Unarmed, it is plain malloc.
+namespace {
+thread_local long t_allocationsBeforeFailure = -1;
+thread_local bool t_failed = false;
+
+void FailAllocationAfter(long allocations) {
+  t_failed = false;
+  t_allocationsBeforeFailure = allocations;
+}
+bool DisarmAllocationFailure() {
+  t_allocationsBeforeFailure = -1;
+  return t_failed;
+}
+}  // namespace
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// The replacement pairs malloc with free; the compiler only sees new and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  if (t_allocationsBeforeFailure == 0) {
+    t_allocationsBeforeFailure = -1;
+    t_failed = true;
+    throw std::bad_alloc();
+  }
+  if (t_allocationsBeforeFailure > 0) --t_allocationsBeforeFailure;
+  void* block = std::malloc(size ? size : 1);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+using NimbraStub::Blob;
+using Orvane::CollectListResult;
+using Orvane::FindListConverter;
+using OrvaneTest::Collect;
+using OrvaneTest::CPlacedRecord;
+using OrvaneTest::TextElements;
+
+std::vector<unsigned int> KnownCodes() {
+  std::vector<unsigned int> codes;
+  for (unsigned int code = 0; code <= 0xFFFF; ++code)
+    if (FindListConverter(code)) codes.push_back(code);
+  return codes;
+}
+
+TEST(ListCollectorTest, KnowsTheInlineAndTheConvertedCodes) {
+  const std::vector<unsigned int> codes = KnownCodes();
+  for (unsigned int code : {103u, 8500u, 206u, 3013u, 3500u, 4001u, 4007u, 10601u, 11100u, 11101u})
+    EXPECT_NE(codes.end(), std::find(codes.begin(), codes.end(), code)) << code;
+}
+
+TEST(ListCollectorTest, NullRecordLeavesTheOutputAloneForEveryCode) {
+  unsigned char output[4096];
+  std::memset(output, 0xAB, sizeof(output));
+  for (unsigned int code : KnownCodes()) {
+    CollectListResult(code, nullptr, 0, output);
+    for (unsigned char byte : output) ASSERT_EQ(0xAB, byte) << "code " << code;
+  }
+}
+
+TEST(ListCollectorTest, NullOutputIsNeverTouchedForEveryCode) {
+  // Every header form a converter may read holds one element here, so a
+  // converter that ran would write through the null output.
+  std::vector<char> items(8192, 0);
+  std::vector<char> record(4096, 0);
+  const void* pointer = items.data();
+  for (size_t countAt : {0, 4, 16, 32, 48, 320}) {
+    const int32_t one = 1;
+    std::memcpy(&record[countAt], &one, sizeof(one));
+  }
+  for (size_t pointerAt : {8, 24, 40, 56, 328}) std::memcpy(&record[pointerAt], &pointer, sizeof(pointer));
+  for (unsigned int code : KnownCodes()) CollectListResult(code, record.data(), 0, nullptr);
+}
+
+TEST(ListCollectorTest, UnknownCodeLeavesTheOutputAlone) {
+  const Blob record = NimbraStub::PlainList(TextElements(56, 56, {"a", "b"}), 56);
+  for (unsigned int code : {0u, 104u, 4002u, 4006u, 99999u}) {
+    if (FindListConverter(code)) continue;  // a later converter took the code
+    std::vector<std::string> output{"keep"};
+    Collect(code, record, output);
+    EXPECT_EQ(std::vector<std::string>{"keep"}, output) << code;
+  }
+  EXPECT_EQ(nullptr, FindListConverter(104));
+}
+
+TEST(ListCollectorTest, PairedCodesShareTheirConverterAndNeighboursDoNot) {
+  ASSERT_NE(nullptr, FindListConverter(4001));
+  EXPECT_EQ(FindListConverter(4001), FindListConverter(4003));
+  EXPECT_NE(FindListConverter(4001), FindListConverter(4002));
+  ASSERT_NE(nullptr, FindListConverter(4007));
+  EXPECT_EQ(FindListConverter(4007), FindListConverter(4008));
+  EXPECT_NE(FindListConverter(4007), FindListConverter(4006));
+  EXPECT_NE(FindListConverter(4007), FindListConverter(4009));
+  EXPECT_NE(FindListConverter(4007), FindListConverter(4005));
+}
+
+TEST(ListCollectorTest, InlineTextsFollowTheCountInsideTheRecord) {
+  const std::string full(56, 'z');  // fills its field, no NUL, at the record's end
+  Blob record(4 + 3 * 56);
+  record.Set<int32_t>(0, 3).Text(4, 56, "first").Text(60, 56, "second").Text(116, 56, full);
+  std::vector<std::string> output{"earlier"};
+  Collect(103, record, output);
+  EXPECT_EQ((std::vector<std::string>{"earlier", "first", "second", full}), output);
+}
+
+TEST(ListCollectorTest, InlineTextsWithoutAPositiveCountAppendNothing) {
+  for (int32_t count : {0, -1, INT_MIN}) {
+    Blob record(4);  // nothing follows the count: reading a text would overrun
+    record.Set<int32_t>(0, count);
+    std::vector<std::string> output{"earlier"};
+    Collect(103, record, output);
+    EXPECT_EQ(std::vector<std::string>{"earlier"}, output) << count;
+  }
+}
+
+TEST(ListCollectorTest, NumberTextsBecomeASetOfNumbers) {
+  struct Case {
+    std::vector<std::string> texts;
+    std::set<int> expected;
+  };
+  const Case cases[] = {
+      {{"7", "3", "7"}, {3, 7}},
+      {{"-12", "abc", ""}, {-12, 0}},
+      {{std::string(20, '9')}, {INT_MAX}},  // 20 digits, no NUL: bounded and clamped
+  };
+  for (const Case& c : cases) {
+    std::set<int> output;
+    Collect(8500, NimbraStub::PlainList(TextElements(20, 20, c.texts), 20), output);
+    EXPECT_EQ(c.expected, output);
+  }
+  std::set<int> output{3};
+  Collect(8500, NimbraStub::PlainList(TextElements(20, 20, {"3", "4"}), 20), output);
+  EXPECT_EQ((std::set<int>{3, 4}), output);
+}
+
+TEST(ListCollectorTest, AnAllocationFailureStaysInsideAndKeepsWhatWasConverted) {
+  const std::vector<std::string> texts{std::string(40, 'a'), std::string(50, 'b'), std::string(60, 'c')};
+  const CPlacedRecord record(NimbraStub::PlainList(TextElements(320, 320, texts), 320));
+  int failures = 0;
+  for (long after = 0; after < 64; ++after) {
+    std::vector<std::string> output;
+    FailAllocationAfter(after);
+    CollectListResult(206, record.Get(), 0, &output);  // a throw here fails the test
+    const bool failed = DisarmAllocationFailure();
+    ASSERT_LE(output.size(), texts.size());
+    for (size_t i = 0; i < output.size(); ++i) EXPECT_EQ(texts[i], output[i]);
+    if (!failed) {
+      EXPECT_EQ(texts, output);
+      break;
+    }
+    ++failures;
+  }
+  EXPECT_GT(failures, 2);
+}
+
+}  // namespace
