@@ -5,38 +5,54 @@
 namespace NimbraStub {
 namespace Detail {
 
-// Device setup: the file content with the NUL the caller puts after it.
+// Bytes of count elements at p; nothing for a null pointer or a count of zero or below.
+template <class E>
+inline std::string ArrayBytes(const E* p, long long count) {
+  if (!p || count <= 0) return std::string();
+  return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(count) * sizeof(E));
+}
+
+// Device records: extra[0] holds the 56-byte device fields the record points to.
 template <>
-struct DeepCapture<NimbraVideoIntercomImport> {
-  static void Extra(const NimbraVideoIntercomImport& v, std::vector<std::string>& extra) {
-    if (v.pFileData && v.nFileLength >= 0) extra.emplace_back(v.pFileData, static_cast<size_t>(v.nFileLength) + 1);
+struct DeepCapture<NimbraDeviceAddRecord> {
+  static void Extra(const NimbraDeviceAddRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDevices, r.nDeviceCount));
   }
 };
-
-// Device setup: the device-code fields, all of them in one block.
+template <>
+struct DeepCapture<NimbraDevicePasswordRecord> {
+  static void Extra(const NimbraDevicePasswordRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDevices, r.nDeviceCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraSleepRegulationRecord> {
+  static void Extra(const NimbraSleepRegulationRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDevices, r.nDeviceCount));
+  }
+};
 template <>
 struct DeepCapture<NimbraOfflineReasonRequest> {
-  static void Extra(const NimbraOfflineReasonRequest& v, std::vector<std::string>& extra) {
-    if (v.pDeviceCodes && v.nCount > 0)
-      extra.emplace_back(v.pDeviceCodes, static_cast<size_t>(v.nCount) * NIMBRA_DEVICE_CODE_SIZE);
+  static void Extra(const NimbraOfflineReasonRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDevices, r.nDeviceCount));
   }
 };
-
-// Device setup: extra[0] the screen array; then, per screen, its first and its
-// second sub-list (empty when the screen has none).
+// extra[0]: the file content as the record describes it.
+template <>
+struct DeepCapture<NimbraVideoIntercomImportRecord> {
+  static void Extra(const NimbraVideoIntercomImportRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pFileContent, r.nFileLength));
+  }
+};
+// extra[0]: the screen array; then per screen its first and its second sub-list.
 template <>
 struct DeepCapture<NimbraDisplayScreenConfig> {
-  static std::string Block(const void* p, int32_t count, size_t stride) {
-    if (!p || count <= 0) return std::string();
-    return std::string(static_cast<const char*>(p), static_cast<size_t>(count) * stride);
-  }
-  static void Extra(const NimbraDisplayScreenConfig& v, std::vector<std::string>& extra) {
-    extra.push_back(Block(v.pScreens, v.nScreenCount, sizeof(NimbraDisplayScreenItem)));
-    if (!v.pScreens) return;
-    for (int32_t i = 0; i < v.nScreenCount; ++i) {
-      const NimbraDisplayScreenItem& screen = v.pScreens[i];
-      extra.push_back(Block(screen.pSubItems1, screen.nSubCount1, sizeof(NimbraDisplayScreenSubItem)));
-      extra.push_back(Block(screen.pSubItems2, screen.nSubCount2, sizeof(NimbraDisplayScreenSubItem)));
+  static void Extra(const NimbraDisplayScreenConfig& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pScreens, r.nScreenCount));
+    if (!r.pScreens) return;
+    for (int32_t i = 0; i < r.nScreenCount; ++i) {
+      extra.push_back(ArrayBytes(r.pScreens[i].pSubItems1, r.pScreens[i].nSubCount1));
+      extra.push_back(ArrayBytes(r.pScreens[i].pSubItems2, r.pScreens[i].nSubCount2));
     }
   }
 };

@@ -220,7 +220,7 @@ int Play(Call&& call, const std::vector<void*>& raw, NimbraListCallback callback
   if (callback) {
     for (const auto& record : answer.records) {
       auto played = NimbraStub::Play(record.second);
-      callback(record.first, played->root, 0, user);
+      callback(record.first, played->root, 1, user);  // non-zero: the answer is valid
     }
   }
   return answer.result;

@@ -3,6 +3,7 @@
    Records by area live in the headers included below; the functions are
    declared from one table, NimbraFunctions.def. */
 #include "Nimbra/NimbraTypes.h"
+#include "Nimbra/NimbraDevice.h"
 #include "Nimbra/NimbraDeviceSetup.h"
 
 #ifdef __cplusplus
