@@ -2,12 +2,12 @@
 // A ready device manager whose own handle (3) differs from the user manager's
 // current one (7), so a test sees which of the two a call or a notification
 // carries; and small readers of what the stand-in recorded.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <boost/make_shared.hpp>
-#include <gtest/gtest.h>
 
 #include "Nimbra/Nimbra.h"
 #include "device/RemoteDevice.h"

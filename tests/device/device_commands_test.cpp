@@ -14,9 +14,8 @@ using NimbraStub::Blob;
 // Stands in for the collector: puts a value into the call's output object.
 template <class Output>
 Answer Fills(size_t outputArg, Output value, int result = 0) {
-  return Answer().Return(result).Do([outputArg, value](const std::vector<void*>& raw) {
-    *static_cast<Output*>(raw.at(outputArg)) = value;
-  });
+  return Answer().Return(result).Do(
+      [outputArg, value](const std::vector<void*>& raw) { *static_cast<Output*>(raw.at(outputArg)) = value; });
 }
 
 TEST_F(DeviceSetupTest, NotReadyRefusesEveryCommandAndQuery) {
@@ -261,7 +260,8 @@ TEST_F(DeviceSetupTest, ResetInformationIsStoredAndItsBufferGoesBack) {
 }
 
 TEST_F(DeviceSetupTest, FailedResetInformationReleasesItsBufferAndStoresNothing) {
-  NimbraStub::Script("Nimbra_GetDeviceResetInfo", ResetAnswer(13, Blob::Text("a"), Blob::Text("b"), Blob::Text("d"), 1));
+  NimbraStub::Script("Nimbra_GetDeviceResetInfo",
+                     ResetAnswer(13, Blob::Text("a"), Blob::Text("b"), Blob::Text("d"), 1));
   device->QueryDeviceRestInfo("dev-4");
   EXPECT_EQ(OnlyNotification().nErrorCode, 13);
   Orvane::DeviceResetInfo info;
@@ -311,8 +311,9 @@ TEST_F(DeviceSetupTest, ExtCommunicationNeedsNoUserManagerAndStoresFailuresToo) 
   manager->ClearUserManager();
   NimbraStub::Once("Nimbra_GetDeviceExtCommunicationInfo",
                    Answer().Output(2, Blob(136).Text(0, 128, "link").Set<int32_t>(128, 5).Set<int32_t>(132, 6)));
-  NimbraStub::Once("Nimbra_GetDeviceExtCommunicationInfo",
-                   Answer().Return(2).Output(2, Blob(136).Bytes(0, std::string(128, 'z').data(), 128).Set<int32_t>(128, 5)));
+  NimbraStub::Once(
+      "Nimbra_GetDeviceExtCommunicationInfo",
+      Answer().Return(2).Output(2, Blob(136).Bytes(0, std::string(128, 'z').data(), 128).Set<int32_t>(128, 5)));
   const int ok = device->QueryDeviceExtCommunicationInfo(21, "dev-a");
   const int failed = device->QueryDeviceExtCommunicationInfo(22, std::string(80, 'q'));
   EXPECT_GT(ok, 0);

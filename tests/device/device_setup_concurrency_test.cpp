@@ -78,7 +78,8 @@ TEST_F(DeviceSetupTest, ObserversReadTheirAnswersFromTheirNotifications) {
   ASSERT_TRUE(PumpIdle());
   device->RemoveObserver(&reader);
   ASSERT_EQ(reader.seen.size(), 3u * kRounds);
-  for (const std::string& text : reader.seen) EXPECT_TRUE(text == "exported" || text == "reset" || text == "ext") << text;
+  for (const std::string& text : reader.seen)
+    EXPECT_TRUE(text == "exported" || text == "reset" || text == "ext") << text;
   EXPECT_EQ(NimbraStub::OutstandingBuffers(), 0);
 }
 

@@ -144,7 +144,7 @@ TEST_F(DeviceSetupTest, ExportCountIsTheNumberOfCodesWhenFewer) {
 
 TEST_F(DeviceSetupTest, ASecondExportWithNoDataKeepsTheFirstText) {
   NimbraStub::Once("Nimbra_ExportDeviceFile", ExportAnswer(0, Blob::Text("first"), 5));
-  NimbraStub::Once("Nimbra_ExportDeviceFile", Answer());  // no buffer, length 0
+  NimbraStub::Once("Nimbra_ExportDeviceFile", Answer());                                   // no buffer, length 0
   NimbraStub::Once("Nimbra_ExportDeviceFile", ExportAnswer(0, Blob::Text("ignored"), 0));  // buffer, length 0
   device->ExportDeviceFile(Codes(1));
   device->ExportDeviceFile(Codes(1));
@@ -198,9 +198,8 @@ class IntercomImportTest : public DeviceSetupTest {
  protected:
   void SetUp() override {
     DeviceSetupTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("orvane_intercom_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("orvane_intercom_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
   }
   void TearDown() override {
@@ -340,7 +339,8 @@ TEST_F(DeviceSetupTest, AFailedTemplateLogsAtLevelFourAndStillNotifies) {
   const DeviceParam param = OnlyNotification();
   EXPECT_EQ(param.nErrorCode, 8);
   EXPECT_TRUE(param.strParam1.empty());
-  EXPECT_EQ(LogTexts(kTemplate, 4), std::vector<std::string>{"Nimbra_GetIntercomDeviceTemplate failed. error code = 8"});
+  EXPECT_EQ(LogTexts(kTemplate, 4),
+            std::vector<std::string>{"Nimbra_GetIntercomDeviceTemplate failed. error code = 8"});
   EXPECT_TRUE(LogTexts(kTemplate, 6).empty());
 }
 

@@ -1,11 +1,11 @@
 #include "win32/WideFile.h"
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 static_assert(sizeof(off_t) == 8, "file positions need 64 bits");
 

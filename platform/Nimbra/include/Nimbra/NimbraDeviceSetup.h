@@ -31,4 +31,3 @@ typedef struct NimbraOfflineReasonAnswer {
 NIMBRA_LAYOUT(NimbraOfflineReasonAnswer, nCount, 0);
 NIMBRA_LAYOUT(NimbraOfflineReasonAnswer, struEntries, 4);
 NIMBRA_SIZE(NimbraOfflineReasonAnswer, 316);
-NIMBRA_SIZE(NimbraExportDeviceList, NIMBRA_EXPORT_DEVICE_MAX * NIMBRA_DEVICE_CODE_SIZE);

@@ -36,8 +36,7 @@ int CRemoteDevice::ResetDevice(const std::string& strText1, const std::string& s
 }
 
 int CRemoteDevice::UpgradeDevice(const std::string& strDeviceCode, const std::string& strFilePath) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleUpgradeDevice, CurrentPlatformHandle(), strDeviceCode,
-                              strFilePath);
+  return RequestWithoutNumber(&CRemoteDevice::HandleUpgradeDevice, CurrentPlatformHandle(), strDeviceCode, strFilePath);
 }
 
 int CRemoteDevice::ModifyDeviceIP(const std::string& strText1, const std::string& strText2, const std::string& strText3,
@@ -288,16 +287,16 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQueryDeviceOfflineReason", ret,
                     "Nimbra_GetDeviceOfflineReason success.", "Nimbra_GetDeviceOfflineReason failed. error code = %d");
   if (ret == 0) {
-    const CElements entries = Elements(CRecord(answer.data()),
-                                       InlineList(offsetof(NimbraOfflineReasonAnswer, nCount),
-                                                  offsetof(NimbraOfflineReasonAnswer, struEntries),
-                                                  sizeof(NimbraOfflineReasonEntry)));
+    const CElements entries =
+        Elements(CRecord(answer.data()),
+                 InlineList(offsetof(NimbraOfflineReasonAnswer, nCount),
+                            offsetof(NimbraOfflineReasonAnswer, struEntries), sizeof(NimbraOfflineReasonEntry)));
     const size_t nTaken = std::min(entries.size(), nCodes);
     for (size_t i = 0; i < nTaken; ++i) {
       DeviceOfflineReasonInfo reason;
       reason.strDeviceCode = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szDeviceCode), NIMBRA_DEVICE_CODE_SIZE);
-      reason.strReason = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szReason),
-                                         sizeof(NimbraOfflineReasonEntry::szReason));
+      reason.strReason =
+          entries[i].Text(offsetof(NimbraOfflineReasonEntry, szReason), sizeof(NimbraOfflineReasonEntry::szReason));
       result.vecOfflineReasons.push_back(std::move(reason));
     }
   }

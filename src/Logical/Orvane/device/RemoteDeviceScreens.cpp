@@ -53,7 +53,8 @@ void CRemoteDevice::QueryDisplayScreenConfigurationListInfo(int nPlatformHandle,
   tovi::DStr::strcpy_x(szDeviceCode, sizeof(szDeviceCode), strDeviceCode);
   const int ret = Nimbra_GetLedConfigurationInfo(nPlatformHandle, szDeviceCode, CollectListResult, &config);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::QueryDisplayScreenConfigurationListInfo", ret,
-                    "Nimbra_GetLedConfigurationInfo success.", "Nimbra_GetLedConfigurationInfo failed. error code = %d");
+                    "Nimbra_GetLedConfigurationInfo success.",
+                    "Nimbra_GetLedConfigurationInfo failed. error code = %d");
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_struDisplayScreenConfig = std::move(config);

@@ -84,7 +84,9 @@ int CRemoteDevice::ExportDeviceFile(const std::vector<std::string>& vecDeviceCod
   return RequestWithoutNumber(&CRemoteDevice::HandleExportDeviceFile, CurrentPlatformHandle(), vecDeviceCodes);
 }
 
-int CRemoteDevice::DownloadTemplate() { return Request(&CRemoteDevice::HandleDownloadTemplate, CurrentPlatformHandle()); }
+int CRemoteDevice::DownloadTemplate() {
+  return Request(&CRemoteDevice::HandleDownloadTemplate, CurrentPlatformHandle());
+}
 
 // Runs on the caller's thread and holds the cache lock across the platform
 // call, so no getter or worker sees the caches meanwhile. Neither the password
@@ -95,7 +97,8 @@ void CRemoteDevice::HandleEncoderPwd(const std::string& strPassword, std::string
   const int ret = Nimbra_EncodeDevicePWD(strPassword.c_str(), szEncoded, sizeof(szEncoded));
   std::string strResult;
   if (ret != 0) {
-    ORVANE_LOG(kLogFile, "Orvane::CRemoteDevice::HandleEncoderPwd", kLogFailure, "%s", "Nimbra_EncodeDevicePWD failed.");
+    ORVANE_LOG(kLogFile, "Orvane::CRemoteDevice::HandleEncoderPwd", kLogFailure, "%s",
+               "Nimbra_EncodeDevicePWD failed.");
   } else {
     strResult = CRecord(szEncoded).Text(0, sizeof(szEncoded));
   }
@@ -165,7 +168,8 @@ void CRemoteDevice::HandleImportVideoIntercomDevice(int nPlatformHandle, const I
     std::memset(&answer, 0, sizeof(answer));
     const int ret = Nimbra_ImportVideoIntercomDev(nPlatformHandle, &record, &answer);
     ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleImportVideoIntercomDevice", ret,
-                      "Nimbra_ImportVideoIntercomDev success.", "Nimbra_ImportVideoIntercomDev failed. error code = %d");
+                      "Nimbra_ImportVideoIntercomDev success.",
+                      "Nimbra_ImportVideoIntercomDev failed. error code = %d");
     result.nErrorCode = ret;
     result.nImportValue1 = answer.nValue1;
     result.nImportValue2 = answer.nValue2;
