@@ -86,7 +86,7 @@ int Dispatch(const char* function, A... values) {
   Deliverer deliver;
   if (listCallback) {
     deliver = [listCallback, user](unsigned int code, const void* record, long long) {
-      listCallback(code, record, 0, user);
+      listCallback(code, record, 1, user);  // non-zero: the answer is valid
     };
   } else if (resourceCallback) {
     deliver = [resourceCallback, user](unsigned int code, const void* record, long long count) {

@@ -7,6 +7,8 @@
 #include "Nimbra/NimbraResourceAllocation.h"
 #include "Nimbra/NimbraShop.h"
 #include "Nimbra/NimbraDomain.h"
+#include "Nimbra/NimbraDevice.h"
+#include "Nimbra/NimbraDeviceSetup.h"
 
 #ifdef __cplusplus
 extern "C" {

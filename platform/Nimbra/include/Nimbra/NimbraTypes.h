@@ -17,7 +17,8 @@ extern "C" {
 #endif
 
 /* The list callback: result-type code, the library's record (valid during the
-   call only), a reserved value, and the output pointer the caller passed. */
+   call only), a value the library sets non-zero for a valid answer (only the
+   device lists read it), and the output pointer the caller passed. */
 typedef void (*NimbraListCallback)(unsigned int nType, const void* pRecord, intptr_t nReserved, void* pUser);
 
 /* Plain list header: count at 0, first element at 8. */

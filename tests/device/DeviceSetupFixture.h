@@ -1,0 +1,82 @@
+#pragma once
+// A ready device manager whose own handle (3) differs from the user manager's
+// current one (7), so a test sees which of the two a call or a notification
+// carries; and small readers of what the stand-in recorded.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Nimbra/Nimbra.h"
+#include "device/RemoteDevice.h"
+#include "support/HostFakes.h"
+#include "support/Platform.h"
+
+namespace OrvaneTest {
+
+using DeviceParam = Orvane::IRemoteDeviceObserver::Param;
+
+const int kOwnHandle = 3;
+const int kCurrentHandle = 7;
+
+class DeviceSetupTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    manager->SetUserManager(&user);
+    device->AddObserver(&observer);
+  }
+
+  // The single notification the requests so far produced.
+  DeviceParam OnlyNotification() {
+    EXPECT_TRUE(PumpIdle());
+    EXPECT_EQ(observer.params.size(), 1u);
+    return observer.params.empty() ? DeviceParam() : observer.params.back();
+  }
+
+  // The single recorded call of the function.
+  NimbraStub::Call OnlyCall(const std::string& function) {
+    const auto calls = NimbraStub::Calls(function);
+    EXPECT_EQ(calls.size(), 1u) << function;
+    return calls.empty() ? NimbraStub::Call() : calls.front();
+  }
+
+  FakeUserManager user{kCurrentHandle};
+  boost::shared_ptr<Orvane::CRemoteDevice> manager = boost::make_shared<Orvane::CRemoteDevice>(kOwnHandle);
+  boost::shared_ptr<Orvane::IRemoteDevice> device = boost::make_shared<Orvane::CRemoteDeviceDelegate>(manager);
+  RecordingObserver<Orvane::IRemoteDeviceObserver> observer;
+};
+
+// The text of a fixed field inside recorded bytes, up to its NUL.
+inline std::string FieldAt(const std::string& bytes, size_t offset, size_t width) {
+  const std::string field = bytes.substr(offset, width);
+  return field.substr(0, field.find('\0'));
+}
+
+inline bool AllZero(const std::string& bytes, size_t offset, size_t size) {
+  return bytes.substr(offset, size).find_first_not_of('\0') == std::string::npos;
+}
+
+template <class T>
+T ValueAt(const std::string& bytes, size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof(T));
+  return value;
+}
+
+// A field of the given width full of one letter, with no NUL.
+inline NimbraStub::Blob FullField(size_t width, char letter) {
+  return NimbraStub::Blob(width).Text(0, width, std::string(width, letter));
+}
+
+// Log lines of one function at one level.
+inline std::vector<std::string> LogTexts(const std::string& function, int level) {
+  std::vector<std::string> texts;
+  for (const auto& line : LogLines(function))
+    if (line.level == level) texts.push_back(line.text);
+  return texts;
+}
+
+}  // namespace OrvaneTest
