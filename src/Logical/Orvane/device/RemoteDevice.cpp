@@ -24,16 +24,6 @@ const int kMessage287Length = 72;
 const int kMessage134Length = 1368;
 const int kMessage135Length = 72;
 
-// The texts in zero-filled 56-byte fields, in order.
-std::vector<NimbraDeviceText> DeviceFields(const std::vector<std::string>& vecTexts) {
-  std::vector<NimbraDeviceText> fields(vecTexts.size());
-  for (size_t i = 0; i < vecTexts.size(); ++i) {
-    std::memset(&fields[i], 0, sizeof(fields[i]));
-    tovi::DStr::strcpy_x(fields[i].szText, sizeof(fields[i].szText), vecTexts[i]);
-  }
-  return fields;
-}
-
 // Copies the entry under the key into the output and erases it; false when missing.
 template <class Map, class Key, class Value>
 bool TakeEntry(Map& map, const Key& key, Value& output) {
@@ -56,6 +46,15 @@ bool ReadEntry(const Map& map, const Key& key, Value& output) {
 }  // namespace
 
 CRemoteDevice::CRemoteDevice(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CRemoteDevice") {}
+
+std::vector<NimbraDeviceText> CRemoteDevice::DeviceFields(const std::vector<std::string>& vecTexts) {
+  std::vector<NimbraDeviceText> fields(vecTexts.size());
+  for (size_t i = 0; i < vecTexts.size(); ++i) {
+    std::memset(&fields[i], 0, sizeof(fields[i]));
+    tovi::DStr::strcpy_x(fields[i].szText, sizeof(fields[i].szText), vecTexts[i]);
+  }
+  return fields;
+}
 
 IRemoteDeviceObserver::Param CRemoteDevice::MakeParam(RemoteDeviceOperation eOperation) const {
   IRemoteDeviceObserver::Param param;
