@@ -22,6 +22,7 @@
 
 #include "Orvane/EventConfigRecords.h"
 #include "Orvane/IDomainManager.h"
+#include "Orvane/IRemoteDevice.h"
 #include "Orvane/InvestigationRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
@@ -34,12 +35,14 @@ namespace {
 constexpr size_t kNone = SIZE_MAX;
 
 // A list inside a header: where its count and element pointer are, the
-// element stride, and where an element keeps a pointer to a text (if it does).
+// element stride, where an element keeps a pointer to a text (if it does),
+// and the lists that each element holds in turn.
 struct ListShape {
   size_t countAt;
   size_t pointerAt;
   size_t stride;
   size_t textPointerAt;
+  std::vector<ListShape> nested = {};
 };
 
 struct Shape {
@@ -63,12 +66,45 @@ void Run(unsigned int code, const void* record) {
 }
 
 ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
+// A list whose elements hold lists of their own.
+ListShape Nested(size_t countAt, size_t pointerAt, size_t stride, std::vector<ListShape> nested = {}) {
+  return {countAt, pointerAt, stride, kNone, std::move(nested)};
+}
 Shape PlainShape(std::vector<unsigned int> codes, size_t stride, void (*run)(unsigned int, const void*),
                  size_t textPointerAt = kNone) {
   return {std::move(codes), 16, {Plain(stride, textPointerAt)}, 0, kNone, run};
 }
 
 using Texts = std::vector<std::string>;
+
+// The twenty lists of a device record, with their groups' member lists.
+std::vector<ListShape> DeviceDetailLists() {
+  auto groupB = [](size_t countAt, size_t pointerAt, size_t memberStride, std::vector<ListShape> inner = {}) {
+    return Nested(countAt, pointerAt, 24, {Nested(8, 16, memberStride, std::move(inner))});
+  };
+  return {
+      Nested(2808, 2816, 756),
+      Nested(2824, 2832, 32, {Nested(16, 24, 676)}),
+      Nested(2840, 2848, 32, {Nested(16, 24, 380)}),
+      groupB(2856, 2864, 892),
+      groupB(2872, 2880, 316),
+      Nested(2888, 2896, 296, {Nested(284, 288, 392, {Nested(380, 384, 128)})}),
+      groupB(2904, 2912, 316),
+      groupB(2920, 2928, 328, {Nested(316, 320, 260)}),
+      groupB(3016, 3024, 316),
+      groupB(3032, 3040, 316),
+      groupB(3048, 3056, 1400, {Nested(832, 840, 580)}),
+      groupB(3064, 3072, 640),
+      groupB(3080, 3088, 384),
+      groupB(2936, 2944, 640),
+      Nested(2952, 2960, 24, {Nested(12, 16, 628)}),
+      groupB(3000, 3008, 314),
+      Nested(2968, 2976, 272, {Nested(260, 264, 314)}),
+      groupB(3112, 3120, 314),
+      groupB(2984, 2992, 314),
+      groupB(3128, 3136, 314),
+  };
+}
 
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = {
@@ -77,6 +113,17 @@ const std::vector<Shape>& Shapes() {
       PlainShape({206, 211}, 320, Run<Texts>),
       PlainShape({218}, 312, Run<Texts>),
       PlainShape({223, 3009, 4009}, 64, Run<Texts>),
+      {{102, 112}, 3144, DeviceDetailLists(), 0, kNone, Run<Orvane::DeviceDetailInfo>},
+      {{109}, 16, {Nested(0, 8, 272, {Nested(256, 264, 324)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
+      {{9903}, 16, {Nested(0, 8, 272, {Nested(256, 264, 260)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
+      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::DevicePageInfo>},
+      {{9143},
+       416,
+       {Nested(404, 408, 424, {Nested(392, 400, 1032), Nested(412, 416, 1032)})},
+       0,
+       kNone,
+       Run<Orvane::DisplayScreenConfigInfo>},
+      PlainShape({9902}, 580, Run<std::vector<Orvane::TextTripleValueInfo>>),
       PlainShape({507}, 576, Run<std::vector<Orvane::AssociateMailUser>>),
       {{3002},
        64,
@@ -193,6 +240,8 @@ class CRecordBuilder {
       m_bytes.Fill(items, elements * list.stride);
       if (list.textPointerAt != kNone)
         for (size_t i = 0; i < elements; ++i) PutPointer(items + i * list.stride + list.textPointerAt, TextPointer());
+      for (size_t i = 0; i < elements; ++i)
+        for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
     }
     PutPointer(header + list.pointerAt, items);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "collection/DomainConverters.h"
+#include "collection/DeviceConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/TextConverters.h"
@@ -49,7 +50,11 @@ struct Entry {
 // fuzz/collector_fuzz.cpp too: the corpus replay test fails until it has one.
 // clang-format off
 const Entry kEntries[] = {
+    {102, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
+    {109, Run<ConvertDeviceTypeList>},          // std::vector<DeviceTypeInfo>
+    {112, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
+    {118, Run<ConvertDevicePage>},              // DevicePageInfo
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
@@ -71,7 +76,10 @@ const Entry kEntries[] = {
     {4010, Run<ConvertStorageTextPairList>},    // std::vector<HotStandByRaidItem>
     {4013, Run<ConvertIntTextMap>},             // std::map<int, std::string>
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
+    {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo
+    {9902, Run<ConvertTextTripleValueList>},    // std::vector<TextTripleValueInfo>
+    {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
                                                 // std::vector<IncidentType>
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>

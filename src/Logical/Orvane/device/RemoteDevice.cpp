@@ -1,7 +1,28 @@
 #include "device/RemoteDevice.h"
 
+#include <cstring>
+
+#include "Nimbra/Nimbra.h"
+#include "collection/ListCollector.h"
+#include "collection/RecordReader.h"
+#include "device/DeviceListCollector.h"
+#include "frame/Log.h"
+#include "tovi/DStr.h"
+
 namespace Orvane {
 namespace {
+
+const char kLogFile[] = "Logical/Orvane/RemoteDevice";
+
+// Error code of a request refused before any platform call.
+const int kRequestRefused = -1;
+
+// Server-message lengths: the least that 133 and 287 must carry (a text and
+// their integers), the exact record lengths of 134 and 135.
+const int kMessage133Length = 60;
+const int kMessage287Length = 72;
+const int kMessage134Length = 1368;
+const int kMessage135Length = 72;
 
 // Copies the entry under the key into the output and erases it; false when missing.
 template <class Map, class Key, class Value>
@@ -25,6 +46,15 @@ bool ReadEntry(const Map& map, const Key& key, Value& output) {
 }  // namespace
 
 CRemoteDevice::CRemoteDevice(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CRemoteDevice") {}
+
+std::vector<NimbraDeviceText> CRemoteDevice::DeviceFields(const std::vector<std::string>& vecTexts) {
+  std::vector<NimbraDeviceText> fields(vecTexts.size());
+  for (size_t i = 0; i < vecTexts.size(); ++i) {
+    std::memset(&fields[i], 0, sizeof(fields[i]));
+    tovi::DStr::strcpy_x(fields[i].szText, sizeof(fields[i].szText), vecTexts[i]);
+  }
+  return fields;
+}
 
 IRemoteDeviceObserver::Param CRemoteDevice::MakeParam(RemoteDeviceOperation eOperation) const {
   IRemoteDeviceObserver::Param param;
@@ -105,44 +135,239 @@ void CRemoteDevice::HandleQueryLEDDeviceConfigurationList(int, const std::string
 void CRemoteDevice::HandleSetLEDDeviceConfigurationInfo(int, const std::string&,
                                                         const std::vector<LEDDeviceConfigurationInfo>&, int) {}
 
-// ---- Batch operations, discovery and server messages ----
+// ---- Batch operations ----
 
-int CRemoteDevice::QueryDiscoverDevices(const QueryDiscoverDevicesParam& param) { return -1; }
+int CRemoteDevice::AddSearchDevice(const AddSearchDeviceInfo& info) {
+  return Request(&CRemoteDevice::HandleAddSearchDevice, CurrentPlatformHandle(), info);
+}
 
-int CRemoteDevice::AddSearchDevice(const AddSearchDeviceInfo& info) { return -1; }
+int CRemoteDevice::ModifyDevicePassword(const ModifyDevicePasswordInfo& info) {
+  return RequestWithoutNumber(&CRemoteDevice::HandleModifyDevicePassword, CurrentPlatformHandle(), info);
+}
 
-int CRemoteDevice::ModifyDevicePassword(const ModifyDevicePasswordInfo& info) { return -1; }
+int CRemoteDevice::BatchRegulateSleepStatus(const BatchRegulateSleepState& state) {
+  const int nRequestNum = Common::GetUniqueNum();
+  Queue(&CRemoteDevice::HandleBatchRegulateSleepStatus, nRequestNum, state);
+  return nRequestNum;
+}
 
-int CRemoteDevice::QuerySearchDeviceStatue() { return -1; }
+int CRemoteDevice::ConfirmDeviceSleep(int nPlatformHandle, const ConfirmDeviceSleepParam& param) {
+  const int nRequestNum = Common::GetUniqueNum();
+  Queue(&CRemoteDevice::HandleConfirmDeviceSleep, nPlatformHandle, nRequestNum, param);
+  return nRequestNum;
+}
 
-int CRemoteDevice::BatchRegulateSleepStatus(const BatchRegulateSleepState& state) { return -1; }
+// Adding devices and changing their passwords write no log line: the records carry credentials.
+void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDeviceInfo& info, int nRequestNum) {
+  std::vector<NimbraDeviceText> devices = DeviceFields(info.vecDevices);
+  NimbraDeviceAddRecord record;
+  std::memset(&record, 0, sizeof(record));
+  record.nDeviceCount = static_cast<int32_t>(devices.size());
+  record.pDevices = devices.empty() ? nullptr : devices.data();
+  tovi::DStr::strcpy_x(record.szText2, sizeof(record.szText2), info.strText2);
+  tovi::DStr::strcpy_x(record.szText1, sizeof(record.szText1), info.strText1);
+  tovi::DStr::strcpy_x(record.szText3, sizeof(record.szText3), info.strText3);
+  tovi::DStr::strcpy_x(record.szText4, sizeof(record.szText4), info.strText4);
+  record.nValue = info.nValue;
 
-int CRemoteDevice::ConfirmDeviceSleep(int nPlatformHandle, const ConfirmDeviceSleepParam& param) { return -1; }
+  std::vector<AddSearchDeviceResultInfo> results;
+  DeviceListHolder holder;
+  holder.pList = &results;
+  const int ret = Nimbra_AddDiscoverDevices(nPlatformHandle, &record, CollectDeviceListResult, &holder);
 
-void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryDiscoverDevicesParam& param) {}
+  IRemoteDeviceObserver::Param param = MakeParam(eAddSearchDevice);
+  param.nErrorCode = ret;
+  param.nRequestNum = nRequestNum;
+  param.vecAddResults = results;
+  Notify(param);
+}
 
-void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDeviceInfo& info, int nRequestNum) {}
+void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const ModifyDevicePasswordInfo& info) {
+  // One block holds the head and, right after it, the device fields its
+  // pointer names: the platform reads as many bytes as it is told.
+  const size_t nDevices = info.vecDevices.size();
+  const size_t nSize = sizeof(NimbraDevicePasswordRecord) + nDevices * sizeof(NimbraDeviceText);
+  std::vector<unsigned char> block(nSize, 0);
+  NimbraDevicePasswordRecord head;
+  std::memset(&head, 0, sizeof(head));
+  head.nDeviceCount = static_cast<int32_t>(nDevices);
+  tovi::DStr::strcpy_x(head.szText1, sizeof(head.szText1), info.strText1);
+  tovi::DStr::strcpy_x(head.szText2, sizeof(head.szText2), info.strText2);
+  if (nDevices > 0) {
+    const std::vector<NimbraDeviceText> devices = DeviceFields(info.vecDevices);
+    std::memcpy(&block[sizeof(head)], devices.data(), nDevices * sizeof(NimbraDeviceText));
+    head.pDevices = reinterpret_cast<NimbraDeviceText*>(&block[sizeof(head)]);
+  }
+  std::memcpy(block.data(), &head, sizeof(head));
 
-void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const ModifyDevicePasswordInfo& info) {}
+  std::vector<DevicePasswordResultInfo> results;
+  DeviceListHolder holder;
+  holder.pList = &results;
+  const int ret =
+      Nimbra_ModifyDevicePWD(nPlatformHandle, reinterpret_cast<const NimbraDevicePasswordRecord*>(block.data()),
+                             static_cast<uint32_t>(nSize), CollectDeviceListResult, &holder);
 
-void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {}
+  IRemoteDeviceObserver::Param param = MakeParam(eModifyDevicePassword);
+  param.nErrorCode = ret;
+  param.vecPasswordResults = results;
+  Notify(param);
+}
 
-void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchRegulateSleepState& state) {}
+void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchRegulateSleepState& state) {
+  IRemoteDeviceObserver::Param param = MakeParam(eBatchRegulateSleepStatus);
+  param.nRequestNum = nRequestNum;
+  // A request for devices names its platform handle as its first value; without
+  // one there is no handle to use, so it is refused rather than guessed.
+  if (!state.vecDevices.empty() && state.vecValues.empty()) {
+    param.nPlatformHandle = 0;
+    param.nErrorCode = kRequestRefused;
+    Notify(param);
+    return;
+  }
+  const int nHandle = state.vecDevices.empty() ? 0 : state.vecValues.front();
+  std::vector<NimbraDeviceText> devices = DeviceFields(state.vecDevices);
+  NimbraSleepRegulationRecord record;
+  std::memset(&record, 0, sizeof(record));
+  record.nValue = state.nValue;
+  record.nDeviceCount = static_cast<int32_t>(devices.size());
+  record.pDevices = devices.empty() ? nullptr : devices.data();
+
+  std::vector<DeviceSleepResultInfo> results;
+  const int ret = Nimbra_BatchRegulateSleepStatus(nHandle, &record, CollectDeviceListResult, &results);
+  if (ret == 0) {
+    boost::mutex::scoped_lock lock(m_mutexCache);
+    m_mapSleepResults[nRequestNum] = results;
+  }
+  ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleBatchRegulateSleepStatus", ret,
+                    "Nimbra_BatchRegulateSleepStatus success.",
+                    "Nimbra_BatchRegulateSleepStatus failed. error code = %d");
+  param.nPlatformHandle = nHandle;
+  param.nErrorCode = ret;
+  Notify(param);
+}
 
 void CRemoteDevice::HandleConfirmDeviceSleep(int nPlatformHandle, int nRequestNum,
-                                             const ConfirmDeviceSleepParam& param) {}
+                                             const ConfirmDeviceSleepParam& param) {
+  NimbraSleepConfirmationRecord record;
+  std::memset(&record, 0, sizeof(record));
+  tovi::DStr::strcpy_x(record.szText1, sizeof(record.szText1), param.strText1);
+  record.nValue1 = param.nValue1;
+  record.nValue2 = param.nValue2;
+  tovi::DStr::strcpy_x(record.szText2, sizeof(record.szText2), param.strText2);
+  const int ret = Nimbra_ConfirmDeviceSleep(nPlatformHandle, &record);
+  ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleConfirmDeviceSleep", ret,
+                    "Nimbra_ConfirmDeviceSleep success.", "Nimbra_ConfirmDeviceSleep failed. error code = %d");
+  IRemoteDeviceObserver::Param result = MakeParam(eConfirmDeviceSleep);
+  result.nPlatformHandle = nPlatformHandle;
+  result.nErrorCode = ret;
+  result.nRequestNum = nRequestNum;
+  Notify(result);
+}
 
-void CRemoteDevice::HandleServerMessage133(const std::string& strText, int nValue) {}
+// ---- Discovery and search status ----
 
-void CRemoteDevice::HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode) {}
+int CRemoteDevice::QueryDiscoverDevices(const QueryDiscoverDevicesParam& param) {
+  return RequestWithoutNumber(&CRemoteDevice::HandleQueryDiscoverDevices, CurrentPlatformHandle(), param);
+}
 
-void CRemoteDevice::OnServerMessage133(const void* pData, int nDataLen) {}
+int CRemoteDevice::QuerySearchDeviceStatue() {
+  return RequestWithoutNumber(&CRemoteDevice::HandleQuerySearchDeviceStatue, CurrentPlatformHandle());
+}
 
-void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {}
+void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryDiscoverDevicesParam& param) {
+  // The platform's order differs from the record's: third and fourth, fifth
+  // and sixth, seventh and eighth values trade places.
+  NimbraDiscoverRequest request;
+  std::memset(&request, 0, sizeof(request));
+  request.nValue1 = param.nValue1;
+  request.nValue2 = param.nValue2;
+  request.nValue4 = param.nValue4;
+  request.nValue3 = param.nValue3;
+  request.nValue6 = param.nValue6;
+  request.nValue5 = param.nValue5;
+  request.nValue8 = param.nValue8;
+  request.nValue7 = param.nValue7;
+  tovi::DStr::strcpy_x(request.szText1, sizeof(request.szText1), param.strText1);
+  tovi::DStr::strcpy_x(request.szText2, sizeof(request.szText2), param.strText2);
 
-void CRemoteDevice::OnServerMessage135(const void* pData, int nDataLen) {}
+  std::vector<DiscoverDeviceInfo> devices;
+  DeviceListHolder holder;
+  holder.pList = &devices;
+  const int ret = Nimbra_GetDiscoverDevices(nPlatformHandle, &request, CollectDeviceListResult, &holder);
 
-void CRemoteDevice::OnServerMessage287(const void* pData, int nDataLen) {}
+  IRemoteDeviceObserver::Param result = MakeParam(eQueryDiscoverDevices);
+  result.nErrorCode = ret;
+  result.nResult = holder.nTotal;
+  result.vecDiscoverDevices = devices;
+  Notify(result);
+}
+
+void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
+  std::vector<std::string> codes;
+  const int ret = Nimbra_GetUnSearchedDevice(nPlatformHandle, CollectListResult, &codes);
+  ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQuerySearchDeviceStatue", ret,
+                    "Nimbra_GetUnSearchedDevice success.", "Nimbra_GetUnSearchedDevice failed. error code = %d");
+  IRemoteDeviceObserver::Param result = MakeParam(eQuerySearchDeviceStatue);
+  result.nErrorCode = ret;
+  result.vecDeviceCodes = codes;
+  Notify(result);
+}
+
+// ---- Server messages ----
+// Each message is read only as far as its data reaches: 133 and 287 are
+// ignored when shorter than the fields they carry, 134 and 135 unless exactly
+// their record's length.
+
+void CRemoteDevice::OnServerMessage133(const void* pData, int nDataLen) {
+  if (!pData || nDataLen < kMessage133Length) return;
+  const CRecord message(pData);
+  Queue(&CRemoteDevice::HandleServerMessage133, message.Text(0, 56), message.Int(56));
+}
+
+void CRemoteDevice::OnServerMessage287(const void* pData, int nDataLen) {
+  if (!pData || nDataLen < kMessage287Length) return;
+  const CRecord message(pData);
+  Queue(&CRemoteDevice::HandleServerMessage287, message.Text(0, 64), message.Int(64), message.Int(68));
+}
+
+void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {
+  if (!pData || nDataLen != kMessage134Length) return;
+  const CRecord message(pData);
+  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage134);
+  DeviceMessageInfo& device = param.struDeviceMessage;
+  device.strText1 = message.Text(8, 64);
+  device.strText2 = message.Text(76, 1280);
+  device.nValue1 = message.Int(4);
+  device.nValue2 = message.Int(72);
+  device.nValue3 = message.Int(1360);
+  device.nValue4 = message.Int(1356);
+  device.bFlag = message.Int(1364) != 0;
+  Notify(param);
+}
+
+void CRemoteDevice::OnServerMessage135(const void* pData, int nDataLen) {
+  if (!pData || nDataLen != kMessage135Length) return;
+  const CRecord message(pData);
+  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage135);
+  param.nNotifyValue1 = message.Int(64);
+  param.nNotifyValue2 = message.Int(68);
+  Notify(param);
+}
+
+void CRemoteDevice::HandleServerMessage133(const std::string& strText, int nValue) {
+  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage133);
+  param.strParam1 = strText;
+  param.nResult = nValue;
+  Notify(param);
+}
+
+void CRemoteDevice::HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode) {
+  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage287);
+  param.strParam1 = strText;
+  param.nResult = nValue;
+  param.nErrorCode = nErrorCode;
+  Notify(param);
+}
 
 // ---- Delegate: each slot forwards to the manager ----
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Nimbra/NimbraDevice.h"
 #include "Orvane/IRemoteDevice.h"
 #include "frame/DelegateBase.h"
 #include "frame/ManagerBase.h"
@@ -101,6 +102,9 @@ class CRemoteDevice : public CManagerBase<CRemoteDevice, IRemoteDeviceObserver> 
   void HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode);
 
  private:
+  // The texts in zero-filled 56-byte device fields, in order (none for no texts).
+  static std::vector<NimbraDeviceText> DeviceFields(const std::vector<std::string>& vecTexts);
+
   // A notification record for this manager's handle and the given kind.
   IRemoteDeviceObserver::Param MakeParam(RemoteDeviceOperation eOperation) const;
 

@@ -1,0 +1,102 @@
+#include "device/DeviceListCollector.h"
+
+#include <string>
+#include <vector>
+
+#include "Orvane/IRemoteDevice.h"
+#include "collection/RecordReader.h"
+
+namespace Orvane {
+namespace {
+
+// Device lists begin with two counts; the entries follow inline from 8.
+ListForm DeviceEntries(size_t countAt, size_t stride) { return InlineList(countAt, 8, stride); }
+
+// The fields of a discovered device, shared by the discovery and the add results.
+void FillDiscoverDevice(CRecord e, DiscoverDeviceInfo& device) {
+  device.strText1 = e.Text(0, 56);
+  device.strText2 = e.Text(316, 64);
+  device.nValue1 = e.Int(380);
+  device.strText3 = e.Text(384, 64);
+  device.nValue2 = e.Int(448);
+  device.strText4 = e.Text(452, 256);
+  device.strText5 = e.Text(56, 260);
+  device.strText6 = e.Text(708, 56);
+  device.nValue3 = e.Byte(764);
+  device.strText7 = e.Text(765, 131);
+}
+
+void ConvertAddSearchDeviceResults(CRecord list, DeviceListHolder& holder) {
+  holder.nTotal = list.Int(0);
+  auto& output = *static_cast<std::vector<AddSearchDeviceResultInfo>*>(holder.pList);
+  AppendRecords(Elements(list, DeviceEntries(0, 2952)), output, [](CRecord e, AddSearchDeviceResultInfo& result) {
+    FillDiscoverDevice(e, result.struDevice);
+    result.nResult = e.Int(900);
+    result.strDescription = e.Text(904, 2048);
+  });
+}
+
+// Only the second count's entries are delivered, whatever the first says.
+void ConvertDiscoverDevices(CRecord list, DeviceListHolder& holder) {
+  holder.nTotal = list.Int(0);
+  auto& output = *static_cast<std::vector<DiscoverDeviceInfo>*>(holder.pList);
+  AppendRecords(Elements(list, DeviceEntries(4, 900)), output, [](CRecord e, DiscoverDeviceInfo& device) {
+    FillDiscoverDevice(e, device);
+    device.nValue4 = e.Int(896);
+  });
+}
+
+void ConvertPasswordResults(CRecord list, DeviceListHolder& holder) {
+  holder.nTotal = list.Int(0);
+  auto& output = *static_cast<std::vector<DevicePasswordResultInfo>*>(holder.pList);
+  AppendRecords(Elements(list, DeviceEntries(0, 644)), output, [](CRecord e, DevicePasswordResultInfo& result) {
+    result.strText1 = e.Text(0, 56);
+    result.strText2 = e.Text(56, 260);
+    result.strText3 = e.Text(316, 64);
+    result.nValue1 = e.Int(380);
+    result.nResult = e.Int(384);
+    result.strDescription = e.Text(388, 256);
+  });
+}
+
+// The sleep results replace whatever the vector held: count at 0, 132-byte
+// entries at the pointer at 8, the device code in the first 128 bytes.
+void ConvertSleepResults(CRecord list, std::vector<DeviceSleepResultInfo>& output) {
+  output.clear();
+  const CElements entries = Elements(list, PlainList(132));
+  output.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    output[i].nResult = entries[i].Int(128);
+    output[i].strDeviceCode = entries[i].Text(0, 128);
+  }
+}
+
+}  // namespace
+
+void CollectDeviceListResult(unsigned int nType, const void* pRecord, intptr_t nFlag, void* pOutput) {
+  if (!pRecord || !pOutput || nFlag == 0) return;
+  const CRecord list(pRecord);
+  try {
+    switch (nType) {
+      case kDevicePasswordResults:
+      case kDiscoveredDevices:
+      case kAddSearchDeviceResults: {
+        DeviceListHolder& holder = *static_cast<DeviceListHolder*>(pOutput);
+        if (!holder.pList) return;
+        if (nType == kDevicePasswordResults) ConvertPasswordResults(list, holder);
+        if (nType == kDiscoveredDevices) ConvertDiscoverDevices(list, holder);
+        if (nType == kAddSearchDeviceResults) ConvertAddSearchDeviceResults(list, holder);
+        break;
+      }
+      case kSleepResults:
+        ConvertSleepResults(list, *static_cast<std::vector<DeviceSleepResultInfo>*>(pOutput));
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    // Nothing may unwind into the platform library; what was converted stays.
+  }
+}
+
+}  // namespace Orvane
