@@ -7,43 +7,18 @@
 #include "Collect.h"
 #include "Orvane/IRemoteDevice.h"
 #include "Orvane/ValueRecords.h"
+#include "support/DeviceRecords.h"
 
 namespace OrvaneTest {
 namespace {
 
 using NimbraStub::Blob;
 
-// A list header inside an owner: count at countAt, elements at pointerAt.
-Blob& PutList(Blob& owner, size_t countAt, size_t pointerAt, const std::vector<Blob>& elements, size_t stride) {
-  owner.Set<int32_t>(countAt, static_cast<int32_t>(elements.size()));
-  if (!elements.empty()) owner.Pointer(pointerAt, Blob::Array(elements, stride));
-  return owner;
-}
-
-// A group-B head over its members.
-Blob GroupB(int32_t v1, int32_t v2, const std::vector<Blob>& members, size_t stride) {
-  Blob group(24);
-  group.Set<int32_t>(0, v1).Set<int32_t>(4, v2);
-  return PutList(group, 8, 16, members, stride);
-}
-
-Blob DeviceRecord() {
-  Blob d(3144);
-  d.Text(0, 56, "DEV-1").Set<int32_t>(56, 5).Text(64, 64, "name").Set<int32_t>(128, 6).Set<int32_t>(2524, 7);
-  d.Text(132, 250, "t3").Text(382, 130, "t4").Set<int32_t>(512, 8).Set<int32_t>(516, 9).Set<int32_t>(520, 10);
-  d.Text(524, 256, "t10").Set<int32_t>(780, 11).Text(856, 128, "t7").Text(984, 256, "t6").Text(1240, 56, "t8");
-  d.Set<uint8_t>(1812, 1).Set<uint8_t>(1813, 2).Set<uint8_t>(1814, 0).Set<uint8_t>(1815, 1);
-  d.Text(1816, 64, "t15").Text(2072, 64, "t19").Text(2204, 252, "t24").Set<int32_t>(2460, 0).Set<int32_t>(2804, 0);
-  d.Text(2504, 16, std::string(16, 'w')).Set<int32_t>(2520, 18);  // a full field ends at its width
-  d.Text(2536, 68, "t21").Text(2604, 64, "t20").Set<int32_t>(2668, 21).Text(3096, 16, "t25");
-  return d;
-}
-
 TEST(DeviceDetailConverter, TopLevelFieldsWithAllListsEmpty) {
   for (unsigned int code : {102u, 112u}) {
     SCOPED_TRACE(code);
     Orvane::DeviceDetailInfo info;
-    Collect(code, DeviceRecord(), info);
+    Collect(code, DeviceDetailRecord(), info);
     EXPECT_EQ(info.strText1, "DEV-1");
     EXPECT_EQ(info.nValue1, 5);
     EXPECT_EQ(info.strText2, "name");
@@ -80,13 +55,13 @@ TEST(DeviceDetailConverter, TopLevelFieldsWithAllListsEmpty) {
 TEST(DeviceDetailConverter, FifthFlagOnlyForExactlyOne) {
   for (const auto& c : std::vector<std::pair<int32_t, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
     Orvane::DeviceDetailInfo info;
-    Collect(102, DeviceRecord().Set<int32_t>(2136, c.first), info);
+    Collect(102, DeviceDetailRecord().Set<int32_t>(2136, c.first), info);
     EXPECT_EQ(info.bFlag5, c.second) << c.first;
   }
 }
 
 TEST(DeviceDetailConverter, GroupListsWithTheirMembers) {
-  Blob d = DeviceRecord();
+  Blob d = DeviceDetailRecord();
   // vecList2: group A with one member whose sixth value is the platform's.
   Blob memberA(676);
   memberA.Text(0, 56, "code").Text(56, 260, "third").Text(316, 56, "second").Set<int32_t>(372, 1);
@@ -107,7 +82,7 @@ TEST(DeviceDetailConverter, GroupListsWithTheirMembers) {
   Blob member8(328);
   member8.Text(0, 56, "m8");
   PutList(member8, 316, 320, {Blob(260).Set<int32_t>(0, 77).Text(4, 256, "seventy-seven")}, 260);
-  PutList(d, 2920, 2928, {GroupB(8, 9, {member8}, 328)}, 24);
+  PutList(d, 2920, 2928, {DeviceGroupRecord(8, 9, {member8}, 328)}, 24);
   // vecList15: four texts in the order 250, 0, 314, 378.
   Blob member15(628);
   member15.Text(0, 250, "b").Text(250, 64, "a").Text(314, 64, "c").Text(378, 250, "d");
@@ -120,7 +95,7 @@ TEST(DeviceDetailConverter, GroupListsWithTheirMembers) {
   groupE.Text(8, 252, "ge");
   PutList(groupE, 260, 264, {Blob(314).Text(0, 64, "p").Text(64, 250, "q")}, 314);
   PutList(d, 2968, 2976, {groupE}, 272);
-  PutList(d, 3000, 3008, {GroupB(0, 0, {Blob(314).Text(0, 250, "second").Text(250, 64, "first")}, 314)}, 24);
+  PutList(d, 3000, 3008, {DeviceGroupRecord(0, 0, {Blob(314).Text(0, 250, "second").Text(250, 64, "first")}, 314)}, 24);
 
   Orvane::DeviceDetailInfo info;
   Collect(102, d, info);
@@ -183,8 +158,8 @@ TEST(DeviceDetailConverter, ChannelMembersWithTheirFlaggedPairs) {
   for (int i = 0; i < 8; ++i) member.Set<int32_t>(1364 + 4 * i, 10 + i);
   PutList(member, 832, 840,
           {Blob(580).Text(0, 64, "on").Set<int32_t>(576, 1), Blob(580).Text(64, 512, "off").Set<int32_t>(576, 2)}, 580);
-  Blob d = DeviceRecord();
-  PutList(d, 3048, 3056, {GroupB(0, 0, {member}, 1400)}, 24);
+  Blob d = DeviceDetailRecord();
+  PutList(d, 3048, 3056, {DeviceGroupRecord(0, 0, {member}, 1400)}, 24);
   Orvane::DeviceDetailInfo info;
   Collect(112, d, info);
   ASSERT_EQ(info.vecList11.size(), 1u);
@@ -202,25 +177,16 @@ TEST(DeviceDetailConverter, ChannelMembersWithTheirFlaggedPairs) {
   EXPECT_FALSE(m.vecItems[1].bFlag);
 }
 
-Blob TypeElement(int32_t type, const std::string& name, int32_t count) {
-  return Blob(272).Set<int32_t>(0, type).Text(4, 252, name).Set<int32_t>(256, count);
-}
-
 TEST(DeviceTypeConverters, TwoItemLayouts) {
-  Blob full = TypeElement(1, "camera", 1);
-  PutList(full, 256, 264, {Blob(324).Text(68, 252, "wide").Set<int32_t>(320, 3)}, 324);
-  Blob compact = TypeElement(2, "door", 1);
-  PutList(compact, 256, 264, {Blob(260).Set<int32_t>(0, 4).Text(4, 256, "narrow")}, 260);
   struct Case {
     unsigned int code;
-    Blob element;
     int id;
     std::string text;
   };
-  for (const Case& c : {Case{109, full, 3, "wide"}, Case{9903, compact, 4, "narrow"}}) {
+  for (const Case& c : {Case{109, 3, "wide"}, Case{9903, 4, "narrow"}}) {
     SCOPED_TRACE(c.code);
     std::vector<Orvane::DeviceTypeInfo> types(1);  // appended to
-    Collect(c.code, NimbraStub::PlainList({c.element}, 272), types);
+    Collect(c.code, NimbraStub::PlainList({DeviceTypeRecordWithItem(c.code, 1, "camera", c.id, c.text)}, 272), types);
     ASSERT_EQ(types.size(), 2u);
     ASSERT_EQ(types[1].vecItems.size(), 1u);
     EXPECT_EQ(types[1].vecItems[0].nId, c.id);
@@ -231,7 +197,7 @@ TEST(DeviceTypeConverters, TwoItemLayouts) {
 
 TEST(DeviceTypeConverters, NullItemPointerKeepsTheCount) {
   std::vector<Orvane::DeviceTypeInfo> types;
-  Collect(109, NimbraStub::PlainList({TypeElement(5, "nvr", 3)}, 272), types);
+  Collect(109, NimbraStub::PlainList({DeviceTypeRecord(5, "nvr", 3)}, 272), types);
   ASSERT_EQ(types.size(), 1u);
   EXPECT_EQ(types[0].nType, 5);
   EXPECT_EQ(types[0].strName, "nvr");
@@ -268,16 +234,9 @@ TEST(DevicePageConverter, PageWithItemsAndWithout) {
 }
 
 TEST(DisplayScreenConverter, ConfigurationWithScreensAndSubItems) {
-  Blob sub(1032);
-  sub.Set<int32_t>(0, 7).Text(4, 512, std::string(600, 'l')).Text(516, 512, "right").Set<int32_t>(1028, 8);
-  Blob screen(424);
-  screen.Text(0, 64, "s2").Text(64, 64, "s1").Text(128, 64, "s3").Set<int32_t>(380, 1).Set<int32_t>(384, 2);
-  screen.Set<int32_t>(388, 3).Set<int32_t>(408, 4);
-  PutList(screen, 392, 400, {sub}, 1032);
-  Blob config(416);
-  config.Text(0, 64, "c1").Text(64, 64, "c2").Set<int32_t>(316, 11).Set<int32_t>(320, 12).Text(324, 64, "c3");
-  config.Set<int32_t>(388, 13).Set<int32_t>(392, 14).Set<int32_t>(396, 15).Set<int32_t>(400, 16);
-  PutList(config, 404, 408, {screen}, 424);
+  const Blob sub = ScreenSubItemRecord(7, std::string(600, 'l'), "right", 8);
+  const Blob screen = ScreenRecord("s1", "s2", "s3", {1, 2, 3, 4}, {sub});
+  const Blob config = ScreenConfigRecord("c1", "c2", "c3", {11, 12, 13, 14, 15, 16}, {screen});
   Orvane::DisplayScreenConfigInfo info;
   Collect(9143, config, info);
   EXPECT_EQ(info.strText1 + info.strText2 + info.strText3, "c1c2c3");
@@ -302,10 +261,7 @@ TEST(DisplayScreenConverter, ConfigurationWithScreensAndSubItems) {
 
 TEST(TextTripleValueConverter, CapabilityList) {
   std::vector<Orvane::TextTripleValueInfo> list;
-  Collect(9902,
-          NimbraStub::PlainList(
-              {Blob(580).Text(0, 64, "a").Text(64, 256, "b").Text(320, 256, "c").Set<int32_t>(576, 5)}, 580),
-          list);
+  Collect(9902, NimbraStub::PlainList({CapabilityRecord("a", "b", "c", 5)}, 580), list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].strFirst + list[0].strSecond + list[0].strThird, "abc");
   EXPECT_EQ(list[0].nValue, 5);

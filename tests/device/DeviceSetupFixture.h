@@ -1,7 +1,8 @@
 #pragma once
 // A ready device manager whose own handle (3) differs from the user manager's
 // current one (7), so a test sees which of the two a call or a notification
-// carries; and small readers of what the stand-in recorded.
+// carries; and small readers of what the stand-in recorded. Every test ends by
+// checking that no log line carries a device password (DeviceSecrets.h).
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DeviceSecrets.h"
 #include "Nimbra/Nimbra.h"
 #include "device/RemoteDevice.h"
 #include "support/HostFakes.h"
@@ -27,6 +29,13 @@ class DeviceSetupTest : public PlatformTest {
     PlatformTest::SetUp();
     manager->SetUserManager(&user);
     device->AddObserver(&observer);
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(PumpIdle());
+    ExpectNoDeviceSecretLogged();
+    device->RemoveObserver(&observer);
+    PlatformTest::TearDown();
   }
 
   // The single notification the requests so far produced.

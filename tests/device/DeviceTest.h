@@ -1,25 +1,19 @@
 #pragma once
 // A device manager for handle 3 whose user manager reports handle 5, with a
 // recording observer. Every test of this fixture ends by checking that no log
-// line carries one of the device passwords below: tests that hand passwords to
-// the manager take them from this list.
+// line carries a device password (DeviceSecrets.h).
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 #include <string>
 #include <vector>
 
+#include "DeviceSecrets.h"
 #include "device/RemoteDevice.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 
 namespace OrvaneTest {
-
-inline const std::vector<std::string>& DevicePasswords() {
-  static const std::vector<std::string> passwords = {"Old#Pass-4711", "New#Pass-0815", "Init#Pass-2024",
-                                                     "Add#Pass-9999"};
-  return passwords;
-}
 
 class DeviceTest : public PlatformTest {
  protected:
@@ -33,9 +27,7 @@ class DeviceTest : public PlatformTest {
 
   void TearDown() override {
     EXPECT_TRUE(PumpIdle());
-    for (const tovi::LogLine& line : LogLines())
-      for (const std::string& password : DevicePasswords())
-        EXPECT_EQ(line.text.find(password), std::string::npos) << line.function << ": " << line.text;
+    ExpectNoDeviceSecretLogged();
     manager->RemoveObserver(&observer);
     PlatformTest::TearDown();
   }

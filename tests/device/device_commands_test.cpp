@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "DeviceSetupFixture.h"
+#include "support/DeviceRecords.h"
 
 namespace OrvaneTest {
 namespace {
 
 using NimbraStub::Answer;
 using NimbraStub::Blob;
-
-// Stands in for the collector: puts a value into the call's output object.
-template <class Output>
-Answer Fills(size_t outputArg, Output value, int result = 0) {
-  return Answer().Return(result).Do(
-      [outputArg, value](const std::vector<void*>& raw) { *static_cast<Output*>(raw.at(outputArg)) = value; });
-}
 
 TEST_F(DeviceSetupTest, NotReadyRefusesEveryCommandAndQuery) {
   manager->ClearUserManager();
@@ -164,15 +158,27 @@ Orvane::QueryDeviceParam DetailQuery(int mode, const std::string& code) {
   return param;
 }
 
-Orvane::DeviceDetailInfo Detail(const std::string& name) {
-  Orvane::DeviceDetailInfo detail;
-  detail.strText2 = name;
-  detail.nValue2 = 5;
-  return detail;
+// A device record as the platform delivers it, with one pair in its fifth list.
+Blob DetailRecord(const std::string& code, const std::string& name) {
+  Blob record = DeviceDetailRecord(code, name);
+  return PutList(record, 2872, 2880, {DeviceGroupRecord(1, 2, {DevicePairMemberRecord("pair", name)}, 316)}, 24);
+}
+
+// The converted record as the getter hands it out.
+void ExpectDetail(const Orvane::DeviceDetailInfo& detail, const std::string& code, const std::string& name) {
+  EXPECT_EQ(detail.strText1, code);
+  EXPECT_EQ(detail.strText2, name);
+  EXPECT_EQ(detail.nValue2, 6);
+  EXPECT_EQ(detail.strText27, std::string(16, 'w'));
+  ASSERT_EQ(detail.vecList5.size(), 1u);
+  EXPECT_EQ(detail.vecList5[0].nValue2, 2);
+  ASSERT_EQ(detail.vecList5[0].vecMembers.size(), 1u);
+  EXPECT_EQ(detail.vecList5[0].vecMembers[0].strFirst, "pair");
+  EXPECT_EQ(detail.vecList5[0].vecMembers[0].strSecond, name);
 }
 
 TEST_F(DeviceSetupTest, DeviceDetailByCodeIsStoredForOneTake) {
-  NimbraStub::Script("Nimbra_QueryDevice", Fills(3, Detail("camera")));
+  NimbraStub::Script("Nimbra_QueryDevice", Answer().Deliver(102, DetailRecord("dev-1", "camera")));
   const int number = device->QueryDeviceInfo(DetailQuery(0, "dev-1"));
   EXPECT_GT(number, 0);
   const DeviceParam param = OnlyNotification();
@@ -185,13 +191,12 @@ TEST_F(DeviceSetupTest, DeviceDetailByCodeIsStoredForOneTake) {
   EXPECT_EQ(NimbraStub::CallCount("Nimbra_GetDeviceDetailInfo"), 0u);
   Orvane::DeviceDetailInfo detail;
   EXPECT_EQ(device->GetDeviceInfo("dev-1", detail), 0);
-  EXPECT_EQ(detail.strText2, "camera");
-  EXPECT_EQ(detail.nValue2, 5);
+  ExpectDetail(detail, "dev-1", "camera");
   EXPECT_EQ(device->GetDeviceInfo("dev-1", detail), -1);
 }
 
 TEST_F(DeviceSetupTest, DeviceDetailInTheExtendedFormSendsItsRequestRecord) {
-  NimbraStub::Script("Nimbra_GetDeviceDetailInfo", Fills(3, Detail("recorder")));
+  NimbraStub::Script("Nimbra_GetDeviceDetailInfo", Answer().Deliver(112, DetailRecord("k-code", "recorder")));
   device->QueryDeviceInfo(DetailQuery(1, std::string(60, 'k')));
   EXPECT_EQ(OnlyNotification().nErrorCode, 0);
   const std::string record = OnlyCall("Nimbra_GetDeviceDetailInfo").Text(1);
@@ -209,12 +214,25 @@ TEST_F(DeviceSetupTest, DeviceDetailInTheExtendedFormSendsItsRequestRecord) {
   EXPECT_EQ(FieldAt(record, 520, 64), "five");
   EXPECT_EQ(NimbraStub::CallCount("Nimbra_QueryDevice"), 0u);
   Orvane::DeviceDetailInfo detail;
-  EXPECT_EQ(device->GetDeviceInfo(std::string(60, 'k'), detail), 0);
-  EXPECT_EQ(detail.strText2, "recorder");
+  EXPECT_EQ(device->GetDeviceInfo(std::string(60, 'k'), detail), 0);  // under the code asked for
+  ExpectDetail(detail, "k-code", "recorder");
+}
+
+// A second answer for the same device replaces the stored record: its lists
+// are not appended to those of the first.
+TEST_F(DeviceSetupTest, ALaterDeviceDetailReplacesTheOneNotYetTaken) {
+  NimbraStub::Once("Nimbra_QueryDevice", Answer().Deliver(102, DetailRecord("dev-1", "first")));
+  NimbraStub::Once("Nimbra_QueryDevice", Answer().Deliver(102, DetailRecord("dev-1", "second")));
+  device->QueryDeviceInfo(DetailQuery(0, "dev-1"));
+  device->QueryDeviceInfo(DetailQuery(0, "dev-1"));
+  ASSERT_TRUE(PumpIdle());
+  Orvane::DeviceDetailInfo detail;
+  EXPECT_EQ(device->GetDeviceInfo("dev-1", detail), 0);
+  ExpectDetail(detail, "dev-1", "second");
 }
 
 TEST_F(DeviceSetupTest, DeviceDetailStoresNothingOnFailureOrAnUnknownMode) {
-  NimbraStub::Script("Nimbra_QueryDevice", Fills(3, Detail("partial"), 6));
+  NimbraStub::Script("Nimbra_QueryDevice", Answer().Return(6).Deliver(102, DetailRecord("dev-1", "partial")));
   device->QueryDeviceInfo(DetailQuery(0, "dev-1"));
   device->QueryDeviceInfo(DetailQuery(2, "dev-2"));
   ASSERT_TRUE(PumpIdle());
@@ -287,9 +305,10 @@ TEST_F(DeviceSetupTest, ResetInformationWithoutDataHasAnEmptyFourthText) {
 // ---- Channel capabilities, extended communication information, device types ----
 
 TEST_F(DeviceSetupTest, ChannelCapabilitiesAreKeptUnderTheRequestNumber) {
-  const std::vector<Orvane::TextTripleValueInfo> list = {{"a", "b", "c", 1}, {"d", "e", "f", 2}};
-  NimbraStub::Once("Nimbra_GetChannelCapabilities", Fills(2, list));
-  NimbraStub::Once("Nimbra_GetChannelCapabilities", Fills(2, list, 3));
+  const Blob list =
+      NimbraStub::PlainList({CapabilityRecord("a", "b", "c", 1), CapabilityRecord("d", "e", "f", 2)}, 580);
+  NimbraStub::Once("Nimbra_GetChannelCapabilities", Answer().Deliver(9902, list));
+  NimbraStub::Once("Nimbra_GetChannelCapabilities", Answer().Return(3).Deliver(9902, list));
   const int stored = device->QueryChannelCapabilites();
   const int failed = device->QueryChannelCapabilites();
   ASSERT_TRUE(PumpIdle());
@@ -302,6 +321,7 @@ TEST_F(DeviceSetupTest, ChannelCapabilitiesAreKeptUnderTheRequestNumber) {
   EXPECT_EQ(device->GetChannelCapabilites(failed, out), -1);
   EXPECT_EQ(device->GetChannelCapabilites(stored, out), 0);
   ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].strFirst + out[0].strSecond + out[0].strThird, "abc");
   EXPECT_EQ(out[1].strThird, "f");
   EXPECT_EQ(out[1].nValue, 2);
   EXPECT_EQ(device->GetChannelCapabilites(stored, out), -1);
@@ -343,32 +363,51 @@ TEST_F(DeviceSetupTest, ExtCommunicationNeedsNoUserManagerAndStoresFailuresToo) 
   EXPECT_TRUE(device->GetDeviceExtCommunicationInfo(ok, info));  // read, not taken
 }
 
+// Both type layouts the platform may answer with reach the cached list.
 TEST_F(DeviceSetupTest, DeviceTypesSurviveALaterFailure) {
-  Orvane::DeviceTypeInfo type;
-  type.nType = 4;
-  type.strName = "encoder";
-  NimbraStub::Once("Nimbra_GetDeviceTypes", Fills(2, std::vector<Orvane::DeviceTypeInfo>{type}));
-  NimbraStub::Once("Nimbra_GetDeviceTypes", Fills(2, std::vector<Orvane::DeviceTypeInfo>{}, 7));
-  EXPECT_EQ(device->QueryDeviceTypeInfo("ignored"), 0);
-  EXPECT_EQ(device->QueryDeviceTypeInfo("ignored"), 0);
-  ASSERT_TRUE(PumpIdle());
-  ASSERT_EQ(observer.params.size(), 2u);
-  EXPECT_EQ(observer.params[0].nOperation, Orvane::eQueryDeviceTypeInfo);
-  EXPECT_EQ(observer.params[1].nErrorCode, 7);
-  std::vector<Orvane::DeviceTypeInfo> types;
-  EXPECT_EQ(device->GetDeviceTypeInfo(types), 0);
-  ASSERT_EQ(types.size(), 1u);
-  EXPECT_EQ(types[0].strName, "encoder");
+  struct Case {
+    unsigned int code;
+    int type;
+    int id;
+    std::string item;
+  };
+  for (const Case& c : {Case{109, 4, 3, "wide"}, Case{9903, 5, 8, "narrow"}}) {
+    SCOPED_TRACE(c.code);
+    observer.params.clear();
+    const Blob element = DeviceTypeRecordWithItem(c.code, c.type, "t", c.id, c.item);
+    NimbraStub::Once("Nimbra_GetDeviceTypes", Answer().Deliver(c.code, NimbraStub::PlainList({element}, 272)));
+    NimbraStub::Once("Nimbra_GetDeviceTypes",
+                     Answer().Return(7).Deliver(c.code, NimbraStub::PlainList({DeviceTypeRecord(9, "lost", 0)}, 272)));
+    EXPECT_EQ(device->QueryDeviceTypeInfo("ignored"), 0);
+    EXPECT_EQ(device->QueryDeviceTypeInfo("ignored"), 0);
+    ASSERT_TRUE(PumpIdle());
+    ASSERT_EQ(observer.params.size(), 2u);
+    EXPECT_EQ(observer.params[0].nOperation, Orvane::eQueryDeviceTypeInfo);
+    EXPECT_EQ(observer.params[1].nErrorCode, 7);
+    std::vector<Orvane::DeviceTypeInfo> types;
+    EXPECT_EQ(device->GetDeviceTypeInfo(types), 0);
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].nType, c.type);
+    EXPECT_EQ(types[0].nCount, 1);
+    ASSERT_EQ(types[0].vecItems.size(), 1u);
+    EXPECT_EQ(types[0].vecItems[0].nId, c.id);
+    EXPECT_EQ(types[0].vecItems[0].strText, c.item);
+    EXPECT_EQ(device->GetDeviceTypeInfo(types), 0);  // read, not taken
+  }
 }
 
 TEST_F(DeviceSetupTest, ASuccessfulEmptyTypeListReplacesTheEarlierOne) {
-  Orvane::DeviceTypeInfo type;
-  NimbraStub::Once("Nimbra_GetDeviceTypes", Fills(2, std::vector<Orvane::DeviceTypeInfo>{type}));
-  NimbraStub::Once("Nimbra_GetDeviceTypes", Answer());
-  device->QueryDeviceTypeInfo("");
+  NimbraStub::Once("Nimbra_GetDeviceTypes",
+                   Answer().Deliver(109, NimbraStub::PlainList({DeviceTypeRecord(1, "camera", 0)}, 272)));
+  NimbraStub::Once("Nimbra_GetDeviceTypes", Answer().Deliver(109, NimbraStub::PlainList({}, 272)));
   device->QueryDeviceTypeInfo("");
   ASSERT_TRUE(PumpIdle());
   std::vector<Orvane::DeviceTypeInfo> types(3);
+  EXPECT_EQ(device->GetDeviceTypeInfo(types), 0);
+  EXPECT_EQ(types.size(), 1u);
+  device->QueryDeviceTypeInfo("");
+  ASSERT_TRUE(PumpIdle());
+  types.resize(3);
   EXPECT_EQ(device->GetDeviceTypeInfo(types), -1);
   EXPECT_EQ(types.size(), 3u);
 }

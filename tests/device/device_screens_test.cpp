@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DeviceSetupFixture.h"
+#include "support/DeviceRecords.h"
 
 namespace OrvaneTest {
 namespace {
@@ -15,18 +16,11 @@ using Orvane::DisplayScreenSubItemInfo;
 const size_t kScreenSize = 424;
 const size_t kSubItemSize = 1032;
 
-// Stands in for the collector: fills the query's record.
-Answer FillsConfig(const DisplayScreenConfigInfo& config, int result = 0) {
-  return Answer().Return(result).Do(
-      [config](const std::vector<void*>& raw) { *static_cast<DisplayScreenConfigInfo*>(raw.at(3)) = config; });
-}
+using NimbraStub::Blob;
 
-DisplayScreenConfigInfo Config(const std::string& name, size_t screens) {
-  DisplayScreenConfigInfo config;
-  config.strText1 = name;
-  config.nValue3 = 7;
-  config.vecScreens.resize(screens);
-  return config;
+// The platform's configuration record: a name, its third integer 7 and the given screens.
+Blob ConfigRecord(const std::string& name, const std::vector<Blob>& screens = {}) {
+  return ScreenConfigRecord(name, "", "", {0, 0, 7, 1, 1, 1}, screens);
 }
 
 void ExpectInitial(const DisplayScreenConfigInfo& config) {
@@ -50,7 +44,10 @@ TEST_F(DeviceSetupTest, NotReadyRefusesTheScreenOperations) {
 }
 
 TEST_F(DeviceSetupTest, AReadConfigurationIsKeptForTheGetter) {
-  NimbraStub::Script("Nimbra_GetLedConfigurationInfo", FillsConfig(Config("wall", 2)));
+  const Blob screen = ScreenRecord("left", "code", "third", {11, 12, 13, 14}, {ScreenSubItemRecord(1, "a", "b", 2)},
+                                   {ScreenSubItemRecord(3, "c", "d", 4), ScreenSubItemRecord(5, "e", "f", 6)});
+  NimbraStub::Script("Nimbra_GetLedConfigurationInfo",
+                     Answer().Deliver(9143, ConfigRecord("wall", {screen, ScreenRecord("right", "", "", {})})));
   const int number = device->QueryDisplayScreenConfigurationList(std::string(60, 'd'));
   EXPECT_GT(number, 0);
   const DeviceParam param = OnlyNotification();
@@ -65,15 +62,27 @@ TEST_F(DeviceSetupTest, AReadConfigurationIsKeptForTheGetter) {
   device->GetDisplayScreenConfigurationInfo(config);
   EXPECT_EQ(config.strText1, "wall");
   EXPECT_EQ(config.nValue3, 7);
-  EXPECT_EQ(config.vecScreens.size(), 2u);
+  ASSERT_EQ(config.vecScreens.size(), 2u);
+  const DisplayScreenItemInfo& first = config.vecScreens[0];
+  EXPECT_EQ(first.strText1 + first.strText2 + first.strText3, "leftcodethird");
+  EXPECT_EQ(first.nValue2, 12);
+  EXPECT_EQ(first.nValue4, 14);
+  ASSERT_EQ(first.vecSubItems1.size(), 1u);
+  EXPECT_EQ(first.vecSubItems1[0].strText2, "b");
+  ASSERT_EQ(first.vecSubItems2.size(), 2u);
+  EXPECT_EQ(first.vecSubItems2[1].nValue1, 5);
+  EXPECT_EQ(first.vecSubItems2[1].strText1, "e");
+  EXPECT_EQ(config.vecScreens[1].strText1, "right");
+  EXPECT_TRUE(config.vecScreens[1].vecSubItems1.empty() && config.vecScreens[1].vecSubItems2.empty());
   EXPECT_EQ(LogTexts("Orvane::CRemoteDevice::QueryDisplayScreenConfigurationListInfo", 4),
             std::vector<std::string>{"Nimbra_GetLedConfigurationInfo success."});
 }
 
 TEST_F(DeviceSetupTest, AFailedReadKeepsTheInitialAndThenThePreviousRecord) {
-  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", FillsConfig(Config("partial", 1), 5));
-  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", FillsConfig(Config("wall", 0)));
-  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", FillsConfig(Config("partial", 1), 5));
+  const Answer failed = Answer().Return(5).Deliver(9143, ConfigRecord("partial", {ScreenRecord("s", "", "", {})}));
+  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", failed);
+  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", Answer().Deliver(9143, ConfigRecord("wall")));
+  NimbraStub::Once("Nimbra_GetLedConfigurationInfo", failed);
   DisplayScreenConfigInfo config;
   device->QueryDisplayScreenConfigurationList("d");
   ASSERT_TRUE(PumpIdle());
@@ -84,6 +93,8 @@ TEST_F(DeviceSetupTest, AFailedReadKeepsTheInitialAndThenThePreviousRecord) {
   ASSERT_TRUE(PumpIdle());
   device->GetDisplayScreenConfigurationInfo(config);
   EXPECT_EQ(config.strText1, "wall");
+  EXPECT_EQ(config.nValue3, 7);
+  EXPECT_TRUE(config.vecScreens.empty());
   ASSERT_EQ(observer.params.size(), 3u);
   EXPECT_EQ(observer.params[2].nErrorCode, 5);
   EXPECT_EQ(LogTexts("Orvane::CRemoteDevice::QueryDisplayScreenConfigurationListInfo", 6),

@@ -20,7 +20,7 @@ TEST_F(DeviceSetupTest, AGetterWaitsForAPasswordEncodingInProgress) {
   auto latch = std::make_shared<NimbraStub::Latch>();
   NimbraStub::Script("Nimbra_EncodeDevicePWD", NimbraStub::EncodeDevicePasswordAnswer().Hold(latch));
   std::string encoded;
-  std::thread encoder([&] { device->HandleEncoderPwd("pw", encoded); });
+  std::thread encoder([&] { device->HandleEncoderPwd(DevicePasswords()[5], encoded); });
   ASSERT_TRUE(latch->WaitEntered());
   std::atomic<bool> bRead{false};
   std::thread reader([&] {
@@ -34,7 +34,7 @@ TEST_F(DeviceSetupTest, AGetterWaitsForAPasswordEncodingInProgress) {
   encoder.join();
   reader.join();
   EXPECT_TRUE(bRead.load());
-  EXPECT_EQ(encoded, NimbraStub::TestEncodeDevicePassword("pw"));
+  EXPECT_EQ(encoded, NimbraStub::TestEncodeDevicePassword(DevicePasswords()[5]));
 }
 
 // An observer that reads the cache from inside its notification finds the

@@ -355,11 +355,11 @@ TEST_F(DeviceSetupTest, ATemplateFillingItsBufferIsReadWithinIt) {
 TEST_F(DeviceSetupTest, EncodingHandsOutThePlatformsForm) {
   NimbraStub::Script("Nimbra_EncodeDevicePWD", NimbraStub::EncodeDevicePasswordAnswer());
   std::string encoded;
-  device->HandleEncoderPwd("s3cret!", encoded);
-  EXPECT_EQ(encoded, NimbraStub::TestEncodeDevicePassword("s3cret!"));
-  EXPECT_EQ(NimbraStub::TestDecodeDevicePassword(encoded), "s3cret!");
+  device->HandleEncoderPwd(DevicePasswords()[5], encoded);
+  EXPECT_EQ(encoded, NimbraStub::TestEncodeDevicePassword(DevicePasswords()[5]));
+  EXPECT_EQ(NimbraStub::TestDecodeDevicePassword(encoded), DevicePasswords()[5]);
   const NimbraStub::Call call = OnlyCall("Nimbra_EncodeDevicePWD");
-  EXPECT_EQ(call.Text(0), "s3cret!");
+  EXPECT_EQ(call.Text(0), DevicePasswords()[5]);
   EXPECT_EQ(call.Int(2), 123);
   EXPECT_TRUE(LogLines().empty());
   EXPECT_TRUE(observer.params.empty());
@@ -379,7 +379,7 @@ TEST_F(DeviceSetupTest, EncodingThatFailsOrGivesNothingLeavesTheOutput) {
     tovi::DPrintLog::instance()->Clear();
     NimbraStub::Once("Nimbra_EncodeDevicePWD", c.answer);
     std::string encoded = "x";
-    device->HandleEncoderPwd("pw", encoded);
+    device->HandleEncoderPwd(DevicePasswords()[4], encoded);
     EXPECT_EQ(encoded, "x") << c.what;
     EXPECT_EQ(LogTexts(kEncode, 6), std::vector<std::string>(c.failureLines, "Nimbra_EncodeDevicePWD failed."))
         << c.what;
@@ -389,7 +389,7 @@ TEST_F(DeviceSetupTest, EncodingThatFailsOrGivesNothingLeavesTheOutput) {
 TEST_F(DeviceSetupTest, EncodingOutputIsReadWithinIts123Bytes) {
   NimbraStub::Script("Nimbra_EncodeDevicePWD", Answer().Output(1, FullField(123, 'e')));
   std::string encoded;
-  device->HandleEncoderPwd("pw", encoded);
+  device->HandleEncoderPwd(DevicePasswords()[4], encoded);
   EXPECT_EQ(encoded, std::string(123, 'e'));
 }
 

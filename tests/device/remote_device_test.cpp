@@ -7,6 +7,7 @@
 #include "DeviceTest.h"
 #include "Nimbra/Nimbra.h"
 #include "device/DeviceListCollector.h"
+#include "support/DeviceRecords.h"
 
 namespace OrvaneTest {
 namespace {
@@ -69,25 +70,56 @@ std::vector<Operation> ReadinessTestedOperations() {
   };
 }
 
+// Sleep regulation and confirmation and the extended communication query carry
+// their own handle (or none) and run without a user manager.
+struct UnguardedOperation {
+  Operation operation;
+  Orvane::RemoteDeviceOperation kind;
+  const char* platformFunction;
+};
+
+std::vector<UnguardedOperation> OperationsWithoutReadiness() {
+  return {
+      {{"BatchRegulateSleepStatus", [](IRemoteDevice& d) { return d.BatchRegulateSleepStatus({}); }},
+       Orvane::eBatchRegulateSleepStatus,
+       "Nimbra_BatchRegulateSleepStatus"},
+      {{"ConfirmDeviceSleep", [](IRemoteDevice& d) { return d.ConfirmDeviceSleep(7, {}); }},
+       Orvane::eConfirmDeviceSleep,
+       "Nimbra_ConfirmDeviceSleep"},
+      {{"QueryDeviceExtCommunicationInfo", [](IRemoteDevice& d) { return d.QueryDeviceExtCommunicationInfo(7, "A"); }},
+       Orvane::eQueryDeviceExtCommunicationInfo,
+       "Nimbra_GetDeviceExtCommunicationInfo"},
+  };
+}
+
 TEST_F(RemoteDeviceTest, EveryOperationButThreeRefusesUntilTheUserManagerIsSet) {
   for (const Operation& op : ReadinessTestedOperations()) EXPECT_EQ(op.call(device), -1) << op.name;
   ASSERT_TRUE(PumpIdle());
   EXPECT_TRUE(NimbraStub::Calls().empty());
   EXPECT_TRUE(observer.params.empty());
 
-  // Sleep regulation and confirmation carry their own handle (or none) and
-  // run without a user manager.
-  const int sleep = device.BatchRegulateSleepStatus({});
-  const int confirm = device.ConfirmDeviceSleep(7, {});
-  EXPECT_GT(sleep, 0);
-  EXPECT_GT(confirm, 0);
-  EXPECT_NE(sleep, confirm);
-  ASSERT_TRUE(PumpUntil([&] { return observer.params.size() == 2; }));
+  const std::vector<UnguardedOperation> unguarded = OperationsWithoutReadiness();
+  std::vector<int> numbers;
+  for (const UnguardedOperation& op : unguarded) {
+    numbers.push_back(op.operation.call(device));
+    EXPECT_GT(numbers.back(), 0) << op.operation.name;
+  }
+  ASSERT_TRUE(PumpUntil([&] { return observer.params.size() == unguarded.size(); }));
+  ASSERT_TRUE(PumpIdle());
+  ASSERT_EQ(observer.params.size(), unguarded.size());
+  for (size_t i = 0; i < unguarded.size(); ++i) {
+    SCOPED_TRACE(unguarded[i].operation.name);
+    EXPECT_EQ(observer.params[i].nOperation, unguarded[i].kind);
+    EXPECT_EQ(observer.params[i].nRequestNum, numbers[i]);
+    EXPECT_EQ(NimbraStub::CallCount(unguarded[i].platformFunction), 1u);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(numbers[i], numbers[j]);
+  }
 
-  // Cleared again, the manager refuses again.
+  // Cleared again, the manager refuses again, except for those three.
   Ready();
   manager->ClearUserManager();
   for (const Operation& op : ReadinessTestedOperations()) EXPECT_EQ(op.call(device), -1) << op.name;
+  for (const UnguardedOperation& op : unguarded) EXPECT_GT(op.operation.call(device), 0) << op.operation.name;
 }
 
 TEST_F(RemoteDeviceTest, ReadyOperationsReturnTheirNumberOrZero) {
@@ -129,6 +161,116 @@ TEST_F(RemoteDeviceTest, LedListTasksDoNoWork) {
 }
 
 // ---- Getters ----
+
+Blob SleepResults(const std::vector<std::pair<std::string, int>>& entries) {
+  std::vector<Blob> items;
+  for (const auto& entry : entries)
+    items.push_back(Blob(132).Text(0, 128, entry.first).Set<int32_t>(128, entry.second));
+  return NimbraStub::PlainList(items, 132);
+}
+
+// Every filled cache read twice through its getter: the take-once getters hand
+// the entry out once and then find it gone; the read-only ones keep it.
+TEST_F(RemoteDeviceTest, TakeOnceGettersAgainstReadOnlyGettersOnFilledCaches) {
+  Ready();
+  NimbraStub::Script("Nimbra_QueryDevice", Answer().Deliver(102, DeviceDetailRecord("DEV-A", "detail")));
+  NimbraStub::Script("Nimbra_GetChannelCapabilities",
+                     Answer().Deliver(9902, NimbraStub::PlainList({CapabilityRecord("capability", "", "", 1)}, 580)));
+  NimbraStub::Script("Nimbra_GetDeviceResetInfo", Answer().Output(2, Blob::Text("reset")));
+  NimbraStub::Script("Nimbra_BatchRegulateSleepStatus",
+                     Answer().Deliver(Orvane::kSleepResults, SleepResults({{"sleep", 1}})));
+  NimbraStub::Script("Nimbra_GetDeviceExtCommunicationInfo", Answer().Output(2, Blob(136).Text(0, 128, "ext")));
+  NimbraStub::Script("Nimbra_GetDeviceTypes",
+                     Answer().Deliver(9903, NimbraStub::PlainList({DeviceTypeRecord(1, "type", 0)}, 272)));
+  NimbraStub::Script("Nimbra_ExportDeviceFile", Answer().Buffer(3, Blob::Text("file")).Output(4, Blob::Of<int32_t>(4)));
+  NimbraStub::Script("Nimbra_GetLedConfigurationInfo",
+                     Answer().Deliver(9143, ScreenConfigRecord("screen", "", "", {})));
+
+  Orvane::QueryDeviceParam query;
+  query.strText1 = "DEV-A";
+  device.QueryDeviceInfo(query);
+  const int capabilities = device.QueryChannelCapabilites();
+  device.QueryDeviceRestInfo("DEV-A");
+  Orvane::BatchRegulateSleepState sleepState;
+  sleepState.vecDevices = {"DEV-A"};
+  sleepState.vecValues = {kCurrentHandle};
+  const int sleep = device.BatchRegulateSleepStatus(sleepState);
+  const int ext = device.QueryDeviceExtCommunicationInfo(kCurrentHandle, "DEV-A");
+  device.QueryDeviceTypeInfo("");
+  device.ExportDeviceFile({"DEV-A"});
+  device.QueryDisplayScreenConfigurationList("DEV-A");
+  ASSERT_TRUE(PumpIdle());
+  ASSERT_EQ(observer.params.size(), 8u);
+  for (const Param& param : observer.params) EXPECT_EQ(param.nErrorCode, 0) << param.nOperation;
+
+  const std::string missing = "missing";
+  struct Getter {
+    const char* name;
+    std::function<std::string()> read;  // the stored value, or "missing"
+    std::string stored;
+    bool takeOnce;
+  };
+  const std::vector<Getter> getters = {
+      {"GetDeviceInfo",
+       [&] {
+         Orvane::DeviceDetailInfo info;
+         return device.GetDeviceInfo("DEV-A", info) == 0 ? info.strText2 : missing;
+       },
+       "detail", true},
+      {"GetChannelCapabilites",
+       [&] {
+         std::vector<Orvane::TextTripleValueInfo> list;
+         return device.GetChannelCapabilites(capabilities, list) == 0 && list.size() == 1 ? list[0].strFirst : missing;
+       },
+       "capability", true},
+      {"GetDeviceRestInfo",
+       [&] {
+         Orvane::DeviceResetInfo info;
+         info.strInfo2 = missing;  // left untouched when the entry is gone
+         device.GetDeviceRestInfo("DEV-A", info);
+         return info.strInfo2;
+       },
+       "reset", true},
+      {"GetBatchRegulateSleepResult",
+       [&] {
+         std::vector<Orvane::DeviceSleepResultInfo> results;
+         return device.GetBatchRegulateSleepResult(sleep, results) && results.size() == 1 ? results[0].strDeviceCode
+                                                                                          : missing;
+       },
+       "sleep", false},
+      {"GetDeviceExtCommunicationInfo",
+       [&] {
+         Orvane::DeviceExtCommunicationInfo info;
+         return device.GetDeviceExtCommunicationInfo(ext, info) ? info.strInfo : missing;
+       },
+       "ext", false},
+      {"GetDeviceTypeInfo",
+       [&] {
+         std::vector<Orvane::DeviceTypeInfo> types;
+         return device.GetDeviceTypeInfo(types) == 0 && types.size() == 1 ? types[0].strName : missing;
+       },
+       "type", false},
+      {"GetExportDeviceFile",
+       [&] {
+         std::string file;
+         device.GetExportDeviceFile(file);
+         return file.empty() ? missing : file;
+       },
+       "file", false},
+      {"GetDisplayScreenConfigurationInfo",
+       [&] {
+         Orvane::DisplayScreenConfigInfo config;
+         device.GetDisplayScreenConfigurationInfo(config);
+         return config.strText1.empty() ? missing : config.strText1;
+       },
+       "screen", false},
+  };
+  for (const Getter& getter : getters) {
+    SCOPED_TRACE(getter.name);
+    EXPECT_EQ(getter.read(), getter.stored);
+    EXPECT_EQ(getter.read(), getter.takeOnce ? missing : getter.stored);
+  }
+}
 
 TEST_F(RemoteDeviceTest, GettersOfEmptyCachesLeaveOrEmptyTheirOutput) {
   Orvane::DeviceDetailInfo detail;
@@ -180,13 +322,6 @@ TEST_F(RemoteDeviceTest, GettersOfEmptyCachesLeaveOrEmptyTheirOutput) {
 }
 
 // ---- Sleep regulation ----
-
-Blob SleepResults(const std::vector<std::pair<std::string, int>>& entries) {
-  std::vector<Blob> items;
-  for (const auto& entry : entries)
-    items.push_back(Blob(132).Text(0, 128, entry.first).Set<int32_t>(128, entry.second));
-  return NimbraStub::PlainList(items, 132);
-}
 
 TEST_F(RemoteDeviceTest, SleepRegulationCases) {
   struct Case {
