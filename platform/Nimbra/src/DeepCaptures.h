@@ -7,21 +7,22 @@
 namespace NimbraStub {
 namespace Detail {
 
-// The bytes of count elements of the given size, or nothing for a null array.
-inline std::string ArrayBytes(const void* items, long long count, size_t size) {
-  if (!items || count <= 0) return std::string();
-  return std::string(static_cast<const char*>(items), static_cast<size_t>(count) * size);
+// Bytes of count elements at p; nothing for a null pointer or a count of zero or below.
+template <class E>
+inline std::string ArrayBytes(const E* p, long long count) {
+  if (!p || count <= 0) return std::string();
+  return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(count) * sizeof(E));
 }
 
 // extra[0]: the entries; extra[1 + i]: the device codes of entry i.
 template <>
 struct DeepCapture<NimbraAllocateRequest> {
   static void Extra(const NimbraAllocateRequest& request, std::vector<std::string>& extra) {
-    extra.push_back(ArrayBytes(request.pEntries, request.nCount, sizeof(NimbraAllocateEntry)));
+    extra.push_back(ArrayBytes(request.pEntries, request.nCount));
     if (!request.pEntries) return;
     for (int32_t i = 0; i < request.nCount; ++i) {
       const NimbraAllocateEntry& entry = request.pEntries[i];
-      extra.push_back(ArrayBytes(entry.pDeviceCodes, entry.nDeviceCount, sizeof(*entry.pDeviceCodes)));
+      extra.push_back(ArrayBytes(entry.pDeviceCodes, entry.nDeviceCount));
     }
   }
 };
@@ -30,8 +31,8 @@ struct DeepCapture<NimbraAllocateRequest> {
 template <>
 struct DeepCapture<NimbraAutoAllocateRequest> {
   static void Extra(const NimbraAutoAllocateRequest& request, std::vector<std::string>& extra) {
-    extra.push_back(ArrayBytes(request.pIds, request.nIdCount, sizeof(int32_t)));
-    extra.push_back(ArrayBytes(request.pCodes, request.nCodeCount, sizeof(*request.pCodes)));
+    extra.push_back(ArrayBytes(request.pIds, request.nIdCount));
+    extra.push_back(ArrayBytes(request.pCodes, request.nCodeCount));
   }
 };
 
@@ -39,7 +40,7 @@ struct DeepCapture<NimbraAutoAllocateRequest> {
 template <>
 struct DeepCapture<NimbraOrgDeviceRequest> {
   static void Extra(const NimbraOrgDeviceRequest& request, std::vector<std::string>& extra) {
-    extra.push_back(ArrayBytes(request.pOrgCodes, request.nOrgCount, sizeof(*request.pOrgCodes)));
+    extra.push_back(ArrayBytes(request.pOrgCodes, request.nOrgCount));
   }
 };
 
@@ -47,7 +48,7 @@ struct DeepCapture<NimbraOrgDeviceRequest> {
 template <>
 struct DeepCapture<NimbraShopList> {
   static void Extra(const NimbraShopList& list, std::vector<std::string>& extra) {
-    extra.push_back(ArrayBytes(list.pShopIds, list.nCount, sizeof(*list.pShopIds)));
+    extra.push_back(ArrayBytes(list.pShopIds, list.nCount));
   }
 };
 
@@ -73,13 +74,6 @@ struct DeepCapture<NimbraDomainIdList> {
     for (int32_t i = 0; i < list.nCount; ++i) extra.push_back(CapturedText(list.pIds[i], sizeof(list.pIds[i])));
   }
 };
-
-// Bytes of count elements at p; nothing for a null pointer or a count of zero or below.
-template <class E>
-inline std::string ArrayBytes(const E* p, long long count) {
-  if (!p || count <= 0) return std::string();
-  return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(count) * sizeof(E));
-}
 
 // Device records: extra[0] holds the 56-byte device fields the record points to.
 template <>

@@ -46,10 +46,7 @@ int CAudioFileManager::RunListCall(ListCall pfnCall, const char* szFunction, int
   std::vector<TextQuadInfo> vecAudioFiles;
   const int ret = pfnCall(nPlatformHandle, strParam.c_str(), CollectListResult, &vecAudioFiles);
   ORVANE_LOG_RESULT(kLogFile, szFunction, ret, kLogSucceeded, kLogFailed);
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = ret;
+  Param param = NewParam(nOperation, ret);
   param.strParam = strEcho;
   param.nRequestNum = nRequestNum;
   param.vecAudioFiles = vecAudioFiles;

@@ -38,11 +38,6 @@ class CObservable {
     return true;
   }
 
-  template <class P>
-  void NotifyObservers(const P& param) {
-    ForEachObserver([&param](T* pObserver) { pObserver->OnNotify(param); });
-  }
-
   // Calls call(observer) for every entry in list order, with the lock held.
   template <class F>
   void ForEachObserver(F call) {

@@ -24,7 +24,7 @@ COrvane::~COrvane() {
   m_pRemoteConfigManager.reset();
 }
 
-std::string COrvane::GetPluginName() { return "Orvane"; }
+std::string COrvane::GetPluginName() { return kPluginName; }
 
 bool COrvane::AddResourceManager(VexoPluginAPI::IAbstractResourceManager* pResourceManager) {
   return m_pResourceManagers->AddResourceManager(pResourceManager);

@@ -195,7 +195,7 @@ ManagerKind CRemoteConfigManager::DispatchServerMessage(const ServerMessage& mes
 CRemoteConfigManagerDelegate::CRemoteConfigManagerDelegate() : m_pRegistry(boost::make_shared<CRemoteConfigManager>()) {}
 
 std::string CRemoteConfigManagerDelegate::GetResourceManagerName() { return "RemoteConfigManager"; }
-std::string CRemoteConfigManagerDelegate::GetPluginName() { return "Orvane"; }
+std::string CRemoteConfigManagerDelegate::GetPluginName() { return kPluginName; }
 
 void CRemoteConfigManagerDelegate::Initialize(UserLogical::IUserManager* pUserManager,
                                               GroupLogical::IGroupManager* pGroupManager) {

@@ -34,6 +34,9 @@
 
 namespace Orvane {
 
+// The name the plug-in and its registry report to the host.
+constexpr char kPluginName[] = "Orvane";
+
 // The manager kinds, in member order.
 enum class ManagerKind {
   EventConfig,
