@@ -179,6 +179,19 @@ void Reset() {
 }
 
 namespace Detail {
+namespace {
+
+// Plays the blob as a buffer the library owns until Nimbra_ReleaseDataBuffer.
+void* HandOut(const Blob& blob) {
+  State& s = TheState();
+  auto played = NimbraStub::Play(blob);
+  void* address = played->root;
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.buffers[address] = std::move(played);
+  return address;
+}
+
+}  // namespace
 
 int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver) {
   State& s = TheState();
@@ -208,21 +221,15 @@ int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver) {
     if (output.first >= raw.size() || !raw[output.first]) continue;
     std::string bytes = output.second.Raw();
     for (const auto& child : output.second.Children()) {
-      auto played = NimbraStub::Play(child.second);
-      void* address = played->root;
+      void* address = HandOut(child.second);
       std::memcpy(&bytes[child.first], &address, sizeof(address));
-      std::lock_guard<std::mutex> lock(s.mutex);
-      s.buffers[address] = std::move(played);
     }
     std::memcpy(raw[output.first], bytes.data(), bytes.size());
   }
   for (const auto& buffer : answer.buffers) {
     if (buffer.first >= raw.size() || !raw[buffer.first]) continue;
-    auto played = NimbraStub::Play(buffer.second);
-    void* address = played->root;
+    void* address = HandOut(buffer.second);
     std::memcpy(raw[buffer.first], &address, sizeof(address));
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.buffers[address] = std::move(played);
   }
   if (deliver) {
     for (size_t i = 0; i < answer.records.size(); ++i) {
