@@ -88,6 +88,14 @@ void AppendAnswered(const CRecord& list, int nCount, std::vector<Record>& out, R
   }
 }
 
+void ConvertOrgResourceItems(const CRecord& list, int nCount, std::vector<ResourceItem>& out) {
+  AppendAnswered<NimbraResourceItem>(list, nCount, out, ReadItem);
+}
+
+void ConvertServerResources(const CRecord& list, int nCount, std::vector<ServerResourceInfo>& out) {
+  AppendAnswered<NimbraServerResource>(list, nCount, out, ReadServer);
+}
+
 }  // namespace
 
 CResourceConfig::CResourceConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CResourceConfig") {}
@@ -217,10 +225,9 @@ void CResourceConfig::ResourceListCallback(int nType, const void* pList, int nCo
   if (!pList || !pUser || nCount == 0) return;
   const CRecord list(pList);
   if (nType == NIMBRA_RESOURCE_ORG_ITEMS) {
-    AppendAnswered<NimbraResourceItem>(list, nCount, *static_cast<std::vector<ResourceItem>*>(pUser), ReadItem);
+    ConvertOrgResourceItems(list, nCount, *static_cast<std::vector<ResourceItem>*>(pUser));
   } else if (nType == NIMBRA_RESOURCE_SERVERS) {
-    AppendAnswered<NimbraServerResource>(list, nCount, *static_cast<std::vector<ServerResourceInfo>*>(pUser),
-                                         ReadServer);
+    ConvertServerResources(list, nCount, *static_cast<std::vector<ServerResourceInfo>*>(pUser));
   }
 }
 
