@@ -31,7 +31,7 @@ typedef struct NimbraDomainInfo {
 typedef struct NimbraDomainIdList {
   int32_t nCount;
   int32_t nReserved;
-  char (*pIds)[64];
+  const char (*pIds)[64];
 } NimbraDomainIdList;
 
 /* Page query of domains. */

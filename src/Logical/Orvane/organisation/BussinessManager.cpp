@@ -23,14 +23,12 @@ NimbraShopList ShopList(const ShopIds& ids) {
   return list;
 }
 
-ShopInfo ReadShop(const CRecord& shop) {
-  ShopInfo info;
+void ReadShop(CRecord shop, ShopInfo& info) {
   info.strText1 = shop.Text(offsetof(NimbraShopInfo, szText1), sizeof(NimbraShopInfo::szText1));
   info.strText2 = shop.Text(offsetof(NimbraShopInfo, szText2), sizeof(NimbraShopInfo::szText2));
   info.strText3 = shop.Text(offsetof(NimbraShopInfo, szText3), sizeof(NimbraShopInfo::szText3));
   info.strText4 = shop.Text(offsetof(NimbraShopInfo, szText4), sizeof(NimbraShopInfo::szText4));
   info.strText5 = shop.Text(offsetof(NimbraShopInfo, szText5), sizeof(NimbraShopInfo::szText5));
-  return info;
 }
 
 }  // namespace
@@ -68,11 +66,10 @@ int CBussinessManager::HandleQueryPageShops(int nPlatformHandle, const QueryShop
   ORVANE_LOG_RESULT(kLogFile, szFunction, ret, "Nimbra_GetShopInfos success.",
                     "Nimbra_GetShopInfos failed. error code = %d");
   if (ret == 0) {
-    const CRecord page(&answer);
     ShopPageInfo shopPage;
     shopPage.nTotal = answer.nTotal;
     shopPage.nCount = answer.nCount;
-    for (CRecord shop : Elements(page, PagedList(sizeof(NimbraShopInfo)))) shopPage.vecShops.push_back(ReadShop(shop));
+    AppendRecords(Elements(CRecord(&answer), PagedList(sizeof(NimbraShopInfo))), shopPage.vecShops, ReadShop);
     boost::lock_guard<boost::mutex> lock(m_cacheMutex);
     m_shopPage = std::move(shopPage);
   }

@@ -1,6 +1,5 @@
 #include "organisation/DomainManager.h"
 
-#include <memory>
 #include <utility>
 
 #include <boost/thread/locks.hpp>
@@ -8,6 +7,7 @@
 #include "Nimbra/Nimbra.h"
 #include "collection/DomainConverters.h"
 #include "collection/ListCollector.h"
+#include "frame/FixedTextArray.h"
 #include "frame/Log.h"
 #include "tovi/DStr.h"
 
@@ -63,8 +63,7 @@ int CDomainManager::GetDomainInfo(DomainInfo& info) {
 
 int CDomainManager::GetPageDomainInfo(DomainPageInfo& page) {
   boost::lock_guard<boost::mutex> lock(m_cacheMutex);
-  page.nTotal = m_domainPage.nTotal;
-  page.vecDomains = m_domainPage.vecDomains;
+  page = m_domainPage;
   return 0;
 }
 
@@ -96,14 +95,11 @@ int CDomainManager::HandleDeleteDomain(int nPlatformHandle, const std::vector<st
                                        int nRequestNum) {
   // An empty list is never answered: no call, no log line, no notification.
   if (vecDomainIds.empty()) return 0;
-  const size_t nCount = vecDomainIds.size();
-  std::unique_ptr<char[][kDomainIdWidth]> ids(new char[nCount][kDomainIdWidth]());
-  for (size_t i = 0; i < nCount; ++i) tovi::DStr::strcpy_x(ids[i], kDomainIdWidth, vecDomainIds[i]);
+  const CFixedTextsFor<decltype(NimbraDomainIdList::pIds)> ids(vecDomainIds);
   NimbraDomainIdList list{};
-  list.nCount = static_cast<int32_t>(nCount);
-  list.pIds = ids.get();
+  list.nCount = ids.Count();
+  list.pIds = ids.Data();
   const int ret = Nimbra_DeleteDomainInfos(nPlatformHandle, &list);
-  ids.reset();
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CDomainManager::HandleDeleteDomain", ret, "Nimbra_DeleteDomainInfos success.",
                     "Nimbra_DeleteDomainInfos failed. error code = %d");
   NotifyResult(Op::eDeleteDomain, ret, nRequestNum);
@@ -147,8 +143,7 @@ int CDomainManager::HandleQueryPageDomainInfo(int nPlatformHandle, const QueryDo
     ORVANE_LOG(kLogFile, kFunction, kLogFailure, "Nimbra_GetDomainInfosByPage failed. error code = %d", ret);
   } else {
     boost::lock_guard<boost::mutex> lock(m_cacheMutex);
-    m_domainPage.nTotal = page.nTotal;
-    m_domainPage.vecDomains = std::move(page.vecDomains);
+    m_domainPage = std::move(page);
     ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "%s", "Nimbra_GetDomainInfosByPage success.");
   }
   NotifyResult(Op::eQueryPageDomainInfo, ret, nRequestNum);
@@ -156,10 +151,7 @@ int CDomainManager::HandleQueryPageDomainInfo(int nPlatformHandle, const QueryDo
 }
 
 void CDomainManager::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = nErrorCode;
+  Param param = NewParam(nOperation, nErrorCode);
   param.nRequestNum = nRequestNum;
   Notify(param);
 }

@@ -63,7 +63,7 @@ int CQuickCommand::HandleSaveQuickCommandInfo(int nPlatformHandle, const std::ve
                kUserDataName, ret);
   }
   // The cache keeps the list of the last read until the next one succeeds.
-  NotifyResult(Op::eSaveQuickCommandInfo, ret);
+  Notify(NewParam(Op::eSaveQuickCommandInfo, ret));
   return ret;
 }
 
@@ -73,27 +73,17 @@ int CQuickCommand::HandleQueryQuickCommandInfo(int nPlatformHandle) {
   const int ret = Nimbra_GetUserData(nPlatformHandle, kUserDataName, &pData);
   // Released on every path, a failed call's buffer included.
   const std::unique_ptr<char, ReleaseDataBuffer> buffer(pData);
-  if (ret == 0) {
-    ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "Nimbra_GetUserData success. user data name = %s", kUserDataName);
-  } else {
+  if (ret != 0) {
     ORVANE_LOG(kLogFile, kFunction, kLogFailure, "Nimbra_GetUserData failed. user data name = %s, error code = %d",
                kUserDataName, ret);
-  }
-  if (ret == 0) {
+  } else {
+    ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "Nimbra_GetUserData success. user data name = %s", kUserDataName);
     boost::lock_guard<boost::mutex> lock(m_cacheMutex);
     vecQuickCommands.clear();
     if (pData) ParseQuickCommandXml(pData, TextLength(pData), vecQuickCommands);
   }
-  NotifyResult(Op::eQueryQuickCommandInfo, ret);
+  Notify(NewParam(Op::eQueryQuickCommandInfo, ret));
   return ret;
-}
-
-void CQuickCommand::NotifyResult(int nOperation, int nErrorCode) {
-  Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = nOperation;
-  param.nErrorCode = nErrorCode;
-  Notify(param);
 }
 
 int CQuickCommandDelegate::SaveQuickCommandInfo(const std::vector<QucikComandInfo>& vecCommands) {

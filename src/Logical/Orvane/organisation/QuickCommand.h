@@ -23,8 +23,6 @@ class CQuickCommand : public CManagerBase<CQuickCommand, IQuickCommandObserver> 
   int HandleQueryQuickCommandInfo(int nPlatformHandle);
 
  private:
-  void NotifyResult(int nOperation, int nErrorCode);
-
   boost::mutex m_cacheMutex;  // guards vecQuickCommands
   std::vector<QucikComandInfo> vecQuickCommands;
 };

@@ -49,50 +49,51 @@ void CopyTypedLists(const From& from, To& to) {
   to.vecType51 = from.vecType51;
 }
 
-ResourceItem ReadItem(const CRecord& item) {
-  ResourceItem out;
+void ReadItem(CRecord item, ResourceItem& out) {
   out.nType = item.Int(offsetof(NimbraResourceItem, nType));
   out.nValue = item.Int(offsetof(NimbraResourceItem, nValue));
   out.strCode = item.Text(offsetof(NimbraResourceItem, szCode), sizeof(NimbraResourceItem::szCode));
   out.strName = item.Text(offsetof(NimbraResourceItem, szName), sizeof(NimbraResourceItem::szName));
-  return out;
 }
 
-// The records of a list answer that both its own count and the callback's count
-// cover: the platform gives the two, and neither may be trusted past the other.
-template <class Record>
-std::pair<CElements, size_t> AnsweredRecords(const CRecord& list, int nCount) {
-  CElements records = Elements(list, PlainList(sizeof(Record)));
+void ReadServer(CRecord server, ServerResourceInfo& info) {
+  info.strName = server.Text(offsetof(NimbraServerResource, szName), sizeof(NimbraServerResource::szName));
+  info.strCode = server.Text(offsetof(NimbraServerResource, szCode), sizeof(NimbraServerResource::szCode));
+  info.strInfo = server.Text(offsetof(NimbraServerResource, szInfo), sizeof(NimbraServerResource::szInfo));
+  info.nValue1 = server.Int(offsetof(NimbraServerResource, nValue1));
+  info.nValue2 = server.Int(offsetof(NimbraServerResource, nValue2));
+  const ListForm children = ListAt(offsetof(NimbraServerResource, nChildCount),
+                                   offsetof(NimbraServerResource, pChildren), sizeof(NimbraResourceItem));
+  for (CRecord child : Elements(server, children)) {
+    ResourceItem item;
+    ReadItem(child, item);
+    // A type without a list of its own is dropped.
+    ForEachTypedList(info, [&item](int nType, std::vector<ResourceItem>& typed) {
+      if (nType == item.nType) typed.push_back(item);
+    });
+  }
+}
+
+// Appends one record per element of a list answer that both its own count and
+// the callback's count cover: the platform gives the two, and neither may be
+// trusted past the other.
+template <class PlatformRecord, class Record, class Read>
+void AppendAnswered(const CRecord& list, int nCount, std::vector<Record>& out, Read read) {
+  const CElements records = Elements(list, PlainList(sizeof(PlatformRecord)));
   const size_t nBound = nCount > 0 ? std::min(records.size(), static_cast<size_t>(nCount)) : 0;
-  return {records, nBound};
+  for (size_t i = 0; i < nBound; ++i) {
+    Record record;
+    read(records[i], record);
+    out.push_back(std::move(record));
+  }
 }
 
 void ConvertOrgResourceItems(const CRecord& list, int nCount, std::vector<ResourceItem>& out) {
-  const auto answered = AnsweredRecords<NimbraResourceItem>(list, nCount);
-  for (size_t i = 0; i < answered.second; ++i) out.push_back(ReadItem(answered.first[i]));
+  AppendAnswered<NimbraResourceItem>(list, nCount, out, ReadItem);
 }
 
 void ConvertServerResources(const CRecord& list, int nCount, std::vector<ServerResourceInfo>& out) {
-  const auto answered = AnsweredRecords<NimbraServerResource>(list, nCount);
-  for (size_t i = 0; i < answered.second; ++i) {
-    const CRecord server = answered.first[i];
-    ServerResourceInfo info;
-    info.strName = server.Text(offsetof(NimbraServerResource, szName), sizeof(NimbraServerResource::szName));
-    info.strCode = server.Text(offsetof(NimbraServerResource, szCode), sizeof(NimbraServerResource::szCode));
-    info.strInfo = server.Text(offsetof(NimbraServerResource, szInfo), sizeof(NimbraServerResource::szInfo));
-    info.nValue1 = server.Int(offsetof(NimbraServerResource, nValue1));
-    info.nValue2 = server.Int(offsetof(NimbraServerResource, nValue2));
-    const ListForm children = ListAt(offsetof(NimbraServerResource, nChildCount),
-                                     offsetof(NimbraServerResource, pChildren), sizeof(NimbraResourceItem));
-    for (CRecord child : Elements(server, children)) {
-      const ResourceItem item = ReadItem(child);
-      // A type without a list of its own is dropped.
-      ForEachTypedList(info, [&item](int nType, std::vector<ResourceItem>& typed) {
-        if (nType == item.nType) typed.push_back(item);
-      });
-    }
-    out.push_back(std::move(info));
-  }
+  AppendAnswered<NimbraServerResource>(list, nCount, out, ReadServer);
 }
 
 }  // namespace
