@@ -1,6 +1,7 @@
 #include "device/RemoteDevice.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Nimbra/Nimbra.h"
 #include "collection/ListCollector.h"
@@ -157,7 +158,7 @@ void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDe
 
   Param param = NewParam(eAddSearchDevice, ret);
   param.nRequestNum = nRequestNum;
-  param.vecAddResults = results;
+  param.vecAddResults = std::move(results);
   Notify(param);
 }
 
@@ -186,7 +187,7 @@ void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const Modify
                              static_cast<uint32_t>(nSize), CollectDeviceListResult, &holder);
 
   Param param = NewParam(eModifyDevicePassword, ret);
-  param.vecPasswordResults = results;
+  param.vecPasswordResults = std::move(results);
   Notify(param);
 }
 
@@ -213,7 +214,7 @@ void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchR
   const int ret = Nimbra_BatchRegulateSleepStatus(nHandle, &record, CollectDeviceListResult, &results);
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapSleepResults[nRequestNum] = results;
+    m_mapSleepResults[nRequestNum] = std::move(results);
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleBatchRegulateSleepStatus", ret,
                     "Nimbra_BatchRegulateSleepStatus success.",
@@ -272,7 +273,7 @@ void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryD
 
   Param result = NewParam(eQueryDiscoverDevices, ret);
   result.nResult = holder.nTotal;
-  result.vecDiscoverDevices = devices;
+  result.vecDiscoverDevices = std::move(devices);
   Notify(result);
 }
 
@@ -282,7 +283,7 @@ void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQuerySearchDeviceStatue", ret,
                     "Nimbra_GetUnSearchedDevice success.", "Nimbra_GetUnSearchedDevice failed. error code = %d");
   Param result = NewParam(eQuerySearchDeviceStatue, ret);
-  result.vecDeviceCodes = codes;
+  result.vecDeviceCodes = std::move(codes);
   Notify(result);
 }
 

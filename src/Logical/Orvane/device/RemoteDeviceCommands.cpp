@@ -281,7 +281,8 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
     const size_t nTaken = std::min(entries.size(), nCodes);
     for (size_t i = 0; i < nTaken; ++i) {
       DeviceOfflineReasonInfo reason;
-      reason.strDeviceCode = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szDeviceCode), NIMBRA_DEVICE_CODE_SIZE);
+      reason.strDeviceCode = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szDeviceCode),
+                                           sizeof(NimbraOfflineReasonEntry::szDeviceCode));
       reason.strReason =
           entries[i].Text(offsetof(NimbraOfflineReasonEntry, szReason), sizeof(NimbraOfflineReasonEntry::szReason));
       result.vecOfflineReasons.push_back(std::move(reason));
