@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "DeviceSecrets.h"
+#include "RecordedBytes.h"
 #include "Nimbra/Nimbra.h"
 #include "device/RemoteDevice.h"
 #include "support/HostFakes.h"
@@ -57,23 +57,6 @@ class DeviceSetupTest : public PlatformTest {
   boost::shared_ptr<Orvane::IRemoteDevice> device = boost::make_shared<Orvane::CRemoteDeviceDelegate>(manager);
   RecordingObserver<Orvane::IRemoteDeviceObserver> observer;
 };
-
-// The text of a fixed field inside recorded bytes, up to its NUL.
-inline std::string FieldAt(const std::string& bytes, size_t offset, size_t width) {
-  const std::string field = bytes.substr(offset, width);
-  return field.substr(0, field.find('\0'));
-}
-
-inline bool AllZero(const std::string& bytes, size_t offset, size_t size) {
-  return bytes.substr(offset, size).find_first_not_of('\0') == std::string::npos;
-}
-
-template <class T>
-T ValueAt(const std::string& bytes, size_t offset) {
-  T value;
-  std::memcpy(&value, bytes.data() + offset, sizeof(T));
-  return value;
-}
 
 // A field of the given width full of one letter, with no NUL.
 inline NimbraStub::Blob FullField(size_t width, char letter) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DeviceTest.h"
+#include "RecordedBytes.h"
 #include "Nimbra/Nimbra.h"
 #include "device/DeviceListCollector.h"
 #include "support/DeviceRecords.h"
@@ -16,17 +17,6 @@ using NimbraStub::Answer;
 using NimbraStub::Blob;
 using Orvane::IRemoteDevice;
 using Param = Orvane::IRemoteDeviceObserver::Param;
-
-std::string Field(const std::string& bytes, size_t offset, size_t width) {
-  const std::string field = bytes.substr(offset, width);
-  return field.substr(0, field.find('\0'));
-}
-
-int32_t IntAt(const std::string& bytes, size_t offset) {
-  int32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, sizeof(value));
-  return value;
-}
 
 class RemoteDeviceTest : public DeviceTest {
  protected:
@@ -375,7 +365,7 @@ TEST_F(RemoteDeviceTest, SleepRegulationCases) {
       const std::string& fields = calls[0].args[1].extra.at(0);
       ASSERT_EQ(fields.size(), 56 * c.state.vecDevices.size());
       for (size_t i = 0; i < c.state.vecDevices.size(); ++i)
-        EXPECT_EQ(Field(fields, 56 * i, 56), c.state.vecDevices[i].substr(0, 55));
+        EXPECT_EQ(FieldAt(fields, 56 * i, 56), c.state.vecDevices[i].substr(0, 55));
     }
 
     std::vector<Orvane::DeviceSleepResultInfo> results;
@@ -425,10 +415,10 @@ TEST_F(RemoteDeviceTest, ConfirmDeviceSleepUsesTheHandleItIsGiven) {
   EXPECT_EQ(calls[0].Int(0), 7);
   const std::string& bytes = calls[0].args[1].bytes;
   ASSERT_EQ(bytes.size(), 200u);
-  EXPECT_EQ(Field(bytes, 0, 128), "DEV-A");
-  EXPECT_EQ(IntAt(bytes, 128), 11);
-  EXPECT_EQ(IntAt(bytes, 132), 12);
-  EXPECT_EQ(Field(bytes, 136, 64), std::string(63, 'y'));
+  EXPECT_EQ(FieldAt(bytes, 0, 128), "DEV-A");
+  EXPECT_EQ(ValueAt<int32_t>(bytes, 128), 11);
+  EXPECT_EQ(ValueAt<int32_t>(bytes, 132), 12);
+  EXPECT_EQ(FieldAt(bytes, 136, 64), std::string(63, 'y'));
   const auto lines = LogLines("Orvane::CRemoteDevice::HandleConfirmDeviceSleep");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Nimbra_ConfirmDeviceSleep failed. error code = 4");
@@ -474,16 +464,16 @@ TEST_F(RemoteDeviceTest, AddSearchDeviceFillsTheAddRecordAndDeliversTheResults) 
   EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
   const std::string& record = calls[0].args[1].bytes;
   ASSERT_EQ(record.size(), 592u);
-  EXPECT_EQ(IntAt(record, 0), 2);
-  EXPECT_EQ(Field(record, 16, 64), info.strText2);
-  EXPECT_EQ(Field(record, 80, 128), "admin");
-  EXPECT_EQ(Field(record, 208, 250), "t3");
-  EXPECT_EQ(Field(record, 458, 128), std::string(127, 'z'));
-  EXPECT_EQ(IntAt(record, 588), 6);
+  EXPECT_EQ(ValueAt<int32_t>(record, 0), 2);
+  EXPECT_EQ(FieldAt(record, 16, 64), info.strText2);
+  EXPECT_EQ(FieldAt(record, 80, 128), "admin");
+  EXPECT_EQ(FieldAt(record, 208, 250), "t3");
+  EXPECT_EQ(FieldAt(record, 458, 128), std::string(127, 'z'));
+  EXPECT_EQ(ValueAt<int32_t>(record, 588), 6);
   const std::string& fields = calls[0].args[1].extra.at(0);
   ASSERT_EQ(fields.size(), 112u);
-  EXPECT_EQ(Field(fields, 0, 56), "DEV-A");
-  EXPECT_EQ(Field(fields, 56, 56), "DEV-B");
+  EXPECT_EQ(FieldAt(fields, 0, 56), "DEV-A");
+  EXPECT_EQ(FieldAt(fields, 56, 56), "DEV-B");
   EXPECT_TRUE(LogLines().empty());
 }
 
@@ -526,15 +516,15 @@ TEST_F(RemoteDeviceTest, PasswordRecordIsOneBlockOfTheSizeGiven) {
 
     EXPECT_EQ(captured.size, c.size);
     ASSERT_EQ(captured.block.size(), c.size);
-    EXPECT_EQ(IntAt(captured.block, 0), static_cast<int32_t>(c.devices.size()));
-    EXPECT_EQ(Field(captured.block, 16, 128), DevicePasswords()[0]);
-    EXPECT_EQ(Field(captured.block, 144, 128), DevicePasswords()[1]);
+    EXPECT_EQ(ValueAt<int32_t>(captured.block, 0), static_cast<int32_t>(c.devices.size()));
+    EXPECT_EQ(FieldAt(captured.block, 16, 128), DevicePasswords()[0]);
+    EXPECT_EQ(FieldAt(captured.block, 144, 128), DevicePasswords()[1]);
     if (c.devices.empty()) {
       EXPECT_EQ(captured.pointerOffset, -1);
     } else {
       EXPECT_EQ(captured.pointerOffset, 272);
       for (size_t i = 0; i < c.devices.size(); ++i)
-        EXPECT_EQ(Field(captured.block, 272 + 56 * i, 56), c.devices[i].substr(0, 55));
+        EXPECT_EQ(FieldAt(captured.block, 272 + 56 * i, 56), c.devices[i].substr(0, 55));
     }
   }
   EXPECT_TRUE(LogLines().empty());
@@ -593,9 +583,9 @@ TEST_F(RemoteDeviceTest, DiscoveryRequestTradesItsValuesAndCountsOnlyDeliveredDe
   ASSERT_EQ(request.size(), 168u);
   const std::vector<std::pair<size_t, int>> places = {{0, 1},  {4, 2},  {8, 4},  {12, 3},
                                                       {16, 6}, {20, 5}, {24, 8}, {164, 7}};
-  for (const auto& place : places) EXPECT_EQ(IntAt(request, place.first), place.second) << "at " << place.first;
-  EXPECT_EQ(Field(request, 32, 64), "from");
-  EXPECT_EQ(Field(request, 100, 64), std::string(63, 't'));
+  for (const auto& place : places) EXPECT_EQ(ValueAt<int32_t>(request, place.first), place.second) << "at " << place.first;
+  EXPECT_EQ(FieldAt(request, 32, 64), "from");
+  EXPECT_EQ(FieldAt(request, 100, 64), std::string(63, 't'));
   EXPECT_TRUE(LogLines().empty());
 }
 

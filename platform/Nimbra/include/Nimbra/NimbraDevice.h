@@ -16,7 +16,7 @@ typedef struct NimbraDeviceText {
 typedef struct NimbraDeviceAddRecord {
   int32_t nDeviceCount;
   int32_t nReserved;
-  NimbraDeviceText* pDevices;
+  const char (*pDevices)[56]; /* null when the count is 0 */
   char szText2[64];
   char szText1[128];
   char szText3[250];
@@ -30,7 +30,7 @@ typedef struct NimbraDeviceAddRecord {
 typedef struct NimbraDevicePasswordRecord {
   int32_t nDeviceCount;
   int32_t nReserved;
-  NimbraDeviceText* pDevices;
+  const char (*pDevices)[56]; /* null when the count is 0 */
   char szText1[128];
   char szText2[128];
 } NimbraDevicePasswordRecord;
@@ -39,7 +39,7 @@ typedef struct NimbraDevicePasswordRecord {
 typedef struct NimbraSleepRegulationRecord {
   int32_t nValue;
   int32_t nDeviceCount;
-  NimbraDeviceText* pDevices;
+  const char (*pDevices)[56]; /* null when the count is 0 */
 } NimbraSleepRegulationRecord;
 
 /* Confirmation of one sleeping device. */
@@ -120,7 +120,7 @@ typedef struct NimbraDeviceDetailRequest {
 typedef struct NimbraOfflineReasonRequest {
   int32_t nDeviceCount;
   int32_t nReserved;
-  NimbraDeviceText* pDevices;
+  const char (*pDevices)[56]; /* null when the count is 0 */
 } NimbraOfflineReasonRequest;
 
 typedef struct NimbraOfflineReasonEntry {

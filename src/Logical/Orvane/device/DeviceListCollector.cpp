@@ -9,9 +9,6 @@
 namespace Orvane {
 namespace {
 
-// Device lists begin with two counts; the entries follow inline from 8.
-ListForm DeviceEntries(size_t countAt, size_t stride) { return InlineList(countAt, 8, stride); }
-
 // The fields of a discovered device, shared by the discovery and the add results.
 void FillDiscoverDevice(CRecord e, DiscoverDeviceInfo& device) {
   device.strText1 = e.Text(0, 56);
@@ -26,49 +23,46 @@ void FillDiscoverDevice(CRecord e, DiscoverDeviceInfo& device) {
   device.strText7 = e.Text(765, 131);
 }
 
-void ConvertAddSearchDeviceResults(CRecord list, DeviceListHolder& holder) {
+// The holder lists begin with two counts, the total at 0; the entries follow
+// inline from 8, as many as the count at countAt says, appended to the vector
+// of Record the holder names.
+template <class Record, class Read>
+void ConvertHeld(CRecord list, void* pOutput, size_t countAt, size_t stride, Read read) {
+  DeviceListHolder& holder = *static_cast<DeviceListHolder*>(pOutput);
+  if (!holder.pList) return;
   holder.nTotal = list.Int(0);
-  auto& output = *static_cast<std::vector<AddSearchDeviceResultInfo>*>(holder.pList);
-  AppendRecords(Elements(list, DeviceEntries(0, 2952)), output, [](CRecord e, AddSearchDeviceResultInfo& result) {
-    FillDiscoverDevice(e, result.struDevice);
-    result.nResult = e.Int(900);
-    result.strDescription = e.Text(904, 2048);
-  });
+  AppendRecords(Elements(list, InlineList(countAt, 8, stride)), *static_cast<std::vector<Record>*>(holder.pList),
+                read);
 }
 
-// Only the second count's entries are delivered, whatever the first says.
-void ConvertDiscoverDevices(CRecord list, DeviceListHolder& holder) {
-  holder.nTotal = list.Int(0);
-  auto& output = *static_cast<std::vector<DiscoverDeviceInfo>*>(holder.pList);
-  AppendRecords(Elements(list, DeviceEntries(4, 900)), output, [](CRecord e, DiscoverDeviceInfo& device) {
-    FillDiscoverDevice(e, device);
-    device.nValue4 = e.Int(896);
-  });
+void ReadAddSearchDeviceResult(CRecord e, AddSearchDeviceResultInfo& result) {
+  FillDiscoverDevice(e, result.struDevice);
+  result.nResult = e.Int(900);
+  result.strDescription = e.Text(904, 2048);
 }
 
-void ConvertPasswordResults(CRecord list, DeviceListHolder& holder) {
-  holder.nTotal = list.Int(0);
-  auto& output = *static_cast<std::vector<DevicePasswordResultInfo>*>(holder.pList);
-  AppendRecords(Elements(list, DeviceEntries(0, 644)), output, [](CRecord e, DevicePasswordResultInfo& result) {
-    result.strText1 = e.Text(0, 56);
-    result.strText2 = e.Text(56, 260);
-    result.strText3 = e.Text(316, 64);
-    result.nValue1 = e.Int(380);
-    result.nResult = e.Int(384);
-    result.strDescription = e.Text(388, 256);
-  });
+void ReadDiscoverDevice(CRecord e, DiscoverDeviceInfo& device) {
+  FillDiscoverDevice(e, device);
+  device.nValue4 = e.Int(896);
+}
+
+void ReadPasswordResult(CRecord e, DevicePasswordResultInfo& result) {
+  result.strText1 = e.Text(0, 56);
+  result.strText2 = e.Text(56, 260);
+  result.strText3 = e.Text(316, 64);
+  result.nValue1 = e.Int(380);
+  result.nResult = e.Int(384);
+  result.strDescription = e.Text(388, 256);
 }
 
 // The sleep results replace whatever the vector held: count at 0, 132-byte
 // entries at the pointer at 8, the device code in the first 128 bytes.
 void ConvertSleepResults(CRecord list, std::vector<DeviceSleepResultInfo>& output) {
   output.clear();
-  const CElements entries = Elements(list, PlainList(132));
-  output.resize(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    output[i].nResult = entries[i].Int(128);
-    output[i].strDeviceCode = entries[i].Text(0, 128);
-  }
+  AppendRecords(Elements(list, PlainList(132)), output, [](CRecord e, DeviceSleepResultInfo& result) {
+    result.nResult = e.Int(128);
+    result.strDeviceCode = e.Text(0, 128);
+  });
 }
 
 }  // namespace
@@ -79,15 +73,15 @@ void CollectDeviceListResult(unsigned int nType, const void* pRecord, intptr_t n
   try {
     switch (nType) {
       case kDevicePasswordResults:
-      case kDiscoveredDevices:
-      case kAddSearchDeviceResults: {
-        DeviceListHolder& holder = *static_cast<DeviceListHolder*>(pOutput);
-        if (!holder.pList) return;
-        if (nType == kDevicePasswordResults) ConvertPasswordResults(list, holder);
-        if (nType == kDiscoveredDevices) ConvertDiscoverDevices(list, holder);
-        if (nType == kAddSearchDeviceResults) ConvertAddSearchDeviceResults(list, holder);
+        ConvertHeld<DevicePasswordResultInfo>(list, pOutput, 0, 644, ReadPasswordResult);
         break;
-      }
+      // Only the second count's entries are delivered, whatever the first says.
+      case kDiscoveredDevices:
+        ConvertHeld<DiscoverDeviceInfo>(list, pOutput, 4, 900, ReadDiscoverDevice);
+        break;
+      case kAddSearchDeviceResults:
+        ConvertHeld<AddSearchDeviceResultInfo>(list, pOutput, 0, 2952, ReadAddSearchDeviceResult);
+        break;
       case kSleepResults:
         ConvertSleepResults(list, *static_cast<std::vector<DeviceSleepResultInfo>*>(pOutput));
         break;

@@ -1,6 +1,7 @@
 #include "device/RemoteDevice.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Nimbra/Nimbra.h"
 #include "collection/ListCollector.h"
@@ -13,9 +14,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "Logical/Orvane/RemoteDevice";
-
-// Error code of a request refused before any platform call.
-const int kRequestRefused = -1;
 
 // Server-message lengths: the least that 133 and 287 must carry (a text and
 // their integers), the exact record lengths of 134 and 135.
@@ -46,22 +44,6 @@ bool ReadEntry(const Map& map, const Key& key, Value& output) {
 }  // namespace
 
 CRemoteDevice::CRemoteDevice(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CRemoteDevice") {}
-
-std::vector<NimbraDeviceText> CRemoteDevice::DeviceFields(const std::vector<std::string>& vecTexts) {
-  std::vector<NimbraDeviceText> fields(vecTexts.size());
-  for (size_t i = 0; i < vecTexts.size(); ++i) {
-    std::memset(&fields[i], 0, sizeof(fields[i]));
-    tovi::DStr::strcpy_x(fields[i].szText, sizeof(fields[i].szText), vecTexts[i]);
-  }
-  return fields;
-}
-
-IRemoteDeviceObserver::Param CRemoteDevice::MakeParam(RemoteDeviceOperation eOperation) const {
-  IRemoteDeviceObserver::Param param;
-  param.nPlatformHandle = m_nPlatformHandle;
-  param.nOperation = eOperation;
-  return param;
-}
 
 // ---- Synchronous getters: each copies under the cache lock ----
 
@@ -159,11 +141,11 @@ int CRemoteDevice::ConfirmDeviceSleep(int nPlatformHandle, const ConfirmDeviceSl
 
 // Adding devices and changing their passwords write no log line: the records carry credentials.
 void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDeviceInfo& info, int nRequestNum) {
-  std::vector<NimbraDeviceText> devices = DeviceFields(info.vecDevices);
+  const DeviceCodes devices(info.vecDevices);
   NimbraDeviceAddRecord record;
   std::memset(&record, 0, sizeof(record));
-  record.nDeviceCount = static_cast<int32_t>(devices.size());
-  record.pDevices = devices.empty() ? nullptr : devices.data();
+  record.nDeviceCount = devices.Count();
+  record.pDevices = devices.Data();
   tovi::DStr::strcpy_x(record.szText2, sizeof(record.szText2), info.strText2);
   tovi::DStr::strcpy_x(record.szText1, sizeof(record.szText1), info.strText1);
   tovi::DStr::strcpy_x(record.szText3, sizeof(record.szText3), info.strText3);
@@ -171,72 +153,68 @@ void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDe
   record.nValue = info.nValue;
 
   std::vector<AddSearchDeviceResultInfo> results;
-  DeviceListHolder holder;
-  holder.pList = &results;
+  DeviceListHolder holder{&results};
   const int ret = Nimbra_AddDiscoverDevices(nPlatformHandle, &record, CollectDeviceListResult, &holder);
 
-  IRemoteDeviceObserver::Param param = MakeParam(eAddSearchDevice);
-  param.nErrorCode = ret;
+  Param param = NewParam(eAddSearchDevice, ret);
   param.nRequestNum = nRequestNum;
-  param.vecAddResults = results;
+  param.vecAddResults = std::move(results);
   Notify(param);
 }
 
 void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const ModifyDevicePasswordInfo& info) {
   // One block holds the head and, right after it, the device fields its
   // pointer names: the platform reads as many bytes as it is told.
-  const size_t nDevices = info.vecDevices.size();
-  const size_t nSize = sizeof(NimbraDevicePasswordRecord) + nDevices * sizeof(NimbraDeviceText);
+  const DeviceCodes devices(info.vecDevices);
+  const size_t nFieldsSize = info.vecDevices.size() * sizeof(DeviceCodes::Field);
+  const size_t nSize = sizeof(NimbraDevicePasswordRecord) + nFieldsSize;
   std::vector<unsigned char> block(nSize, 0);
   NimbraDevicePasswordRecord head;
   std::memset(&head, 0, sizeof(head));
-  head.nDeviceCount = static_cast<int32_t>(nDevices);
+  head.nDeviceCount = devices.Count();
   tovi::DStr::strcpy_x(head.szText1, sizeof(head.szText1), info.strText1);
   tovi::DStr::strcpy_x(head.szText2, sizeof(head.szText2), info.strText2);
-  if (nDevices > 0) {
-    const std::vector<NimbraDeviceText> devices = DeviceFields(info.vecDevices);
-    std::memcpy(&block[sizeof(head)], devices.data(), nDevices * sizeof(NimbraDeviceText));
-    head.pDevices = reinterpret_cast<NimbraDeviceText*>(&block[sizeof(head)]);
+  if (devices.Data()) {
+    std::memcpy(&block[sizeof(head)], devices.Data(), nFieldsSize);
+    head.pDevices = reinterpret_cast<const DeviceCodes::Field*>(&block[sizeof(head)]);
   }
   std::memcpy(block.data(), &head, sizeof(head));
 
   std::vector<DevicePasswordResultInfo> results;
-  DeviceListHolder holder;
-  holder.pList = &results;
+  DeviceListHolder holder{&results};
   const int ret =
       Nimbra_ModifyDevicePWD(nPlatformHandle, reinterpret_cast<const NimbraDevicePasswordRecord*>(block.data()),
                              static_cast<uint32_t>(nSize), CollectDeviceListResult, &holder);
 
-  IRemoteDeviceObserver::Param param = MakeParam(eModifyDevicePassword);
-  param.nErrorCode = ret;
-  param.vecPasswordResults = results;
+  Param param = NewParam(eModifyDevicePassword, ret);
+  param.vecPasswordResults = std::move(results);
   Notify(param);
 }
 
 void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchRegulateSleepState& state) {
-  IRemoteDeviceObserver::Param param = MakeParam(eBatchRegulateSleepStatus);
+  Param param = NewParam(eBatchRegulateSleepStatus, 0);
   param.nRequestNum = nRequestNum;
   // A request for devices names its platform handle as its first value; without
   // one there is no handle to use, so it is refused rather than guessed.
   if (!state.vecDevices.empty() && state.vecValues.empty()) {
     param.nPlatformHandle = 0;
-    param.nErrorCode = kRequestRefused;
+    param.nErrorCode = kLocalFailure;
     Notify(param);
     return;
   }
   const int nHandle = state.vecDevices.empty() ? 0 : state.vecValues.front();
-  std::vector<NimbraDeviceText> devices = DeviceFields(state.vecDevices);
+  const DeviceCodes devices(state.vecDevices);
   NimbraSleepRegulationRecord record;
   std::memset(&record, 0, sizeof(record));
   record.nValue = state.nValue;
-  record.nDeviceCount = static_cast<int32_t>(devices.size());
-  record.pDevices = devices.empty() ? nullptr : devices.data();
+  record.nDeviceCount = devices.Count();
+  record.pDevices = devices.Data();
 
   std::vector<DeviceSleepResultInfo> results;
   const int ret = Nimbra_BatchRegulateSleepStatus(nHandle, &record, CollectDeviceListResult, &results);
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapSleepResults[nRequestNum] = results;
+    m_mapSleepResults[nRequestNum] = std::move(results);
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleBatchRegulateSleepStatus", ret,
                     "Nimbra_BatchRegulateSleepStatus success.",
@@ -257,9 +235,8 @@ void CRemoteDevice::HandleConfirmDeviceSleep(int nPlatformHandle, int nRequestNu
   const int ret = Nimbra_ConfirmDeviceSleep(nPlatformHandle, &record);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleConfirmDeviceSleep", ret,
                     "Nimbra_ConfirmDeviceSleep success.", "Nimbra_ConfirmDeviceSleep failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eConfirmDeviceSleep);
+  Param result = NewParam(eConfirmDeviceSleep, ret);
   result.nPlatformHandle = nPlatformHandle;
-  result.nErrorCode = ret;
   result.nRequestNum = nRequestNum;
   Notify(result);
 }
@@ -291,14 +268,12 @@ void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryD
   tovi::DStr::strcpy_x(request.szText2, sizeof(request.szText2), param.strText2);
 
   std::vector<DiscoverDeviceInfo> devices;
-  DeviceListHolder holder;
-  holder.pList = &devices;
+  DeviceListHolder holder{&devices};
   const int ret = Nimbra_GetDiscoverDevices(nPlatformHandle, &request, CollectDeviceListResult, &holder);
 
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDiscoverDevices);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryDiscoverDevices, ret);
   result.nResult = holder.nTotal;
-  result.vecDiscoverDevices = devices;
+  result.vecDiscoverDevices = std::move(devices);
   Notify(result);
 }
 
@@ -307,9 +282,8 @@ void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
   const int ret = Nimbra_GetUnSearchedDevice(nPlatformHandle, CollectListResult, &codes);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQuerySearchDeviceStatue", ret,
                     "Nimbra_GetUnSearchedDevice success.", "Nimbra_GetUnSearchedDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eQuerySearchDeviceStatue);
-  result.nErrorCode = ret;
-  result.vecDeviceCodes = codes;
+  Param result = NewParam(eQuerySearchDeviceStatue, ret);
+  result.vecDeviceCodes = std::move(codes);
   Notify(result);
 }
 
@@ -333,7 +307,7 @@ void CRemoteDevice::OnServerMessage287(const void* pData, int nDataLen) {
 void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {
   if (!pData || nDataLen != kMessage134Length) return;
   const CRecord message(pData);
-  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage134);
+  Param param = NewParam(eServerMessage134, 0);
   DeviceMessageInfo& device = param.struDeviceMessage;
   device.strText1 = message.Text(8, 64);
   device.strText2 = message.Text(76, 1280);
@@ -348,24 +322,23 @@ void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {
 void CRemoteDevice::OnServerMessage135(const void* pData, int nDataLen) {
   if (!pData || nDataLen != kMessage135Length) return;
   const CRecord message(pData);
-  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage135);
+  Param param = NewParam(eServerMessage135, 0);
   param.nNotifyValue1 = message.Int(64);
   param.nNotifyValue2 = message.Int(68);
   Notify(param);
 }
 
 void CRemoteDevice::HandleServerMessage133(const std::string& strText, int nValue) {
-  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage133);
+  Param param = NewParam(eServerMessage133, 0);
   param.strParam1 = strText;
   param.nResult = nValue;
   Notify(param);
 }
 
 void CRemoteDevice::HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode) {
-  IRemoteDeviceObserver::Param param = MakeParam(eServerMessage287);
+  Param param = NewParam(eServerMessage287, nErrorCode);
   param.strParam1 = strText;
   param.nResult = nValue;
-  param.nErrorCode = nErrorCode;
   Notify(param);
 }
 

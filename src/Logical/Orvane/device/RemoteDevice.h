@@ -12,6 +12,7 @@
 #include "Nimbra/NimbraDevice.h"
 #include "Orvane/IRemoteDevice.h"
 #include "frame/DelegateBase.h"
+#include "frame/FixedTextArray.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -102,11 +103,10 @@ class CRemoteDevice : public CManagerBase<CRemoteDevice, IRemoteDeviceObserver> 
   void HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode);
 
  private:
-  // The texts in zero-filled 56-byte device fields, in order (none for no texts).
-  static std::vector<NimbraDeviceText> DeviceFields(const std::vector<std::string>& vecTexts);
-
-  // A notification record for this manager's handle and the given kind.
-  IRemoteDeviceObserver::Param MakeParam(RemoteDeviceOperation eOperation) const;
+  // Error code of a request that fails here, before any platform call.
+  static constexpr int kLocalFailure = -1;
+  // Device codes in the 56-byte fields the platform's device records point to.
+  using DeviceCodes = CFixedTextsFor<decltype(NimbraDeviceAddRecord::pDevices)>;
 
   // Guards the result caches below; never held while the observer list's lock is taken.
   boost::mutex m_mutexCache;

@@ -20,8 +20,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "Logical/Orvane/RemoteDevice";
-// Error code of a request refused here, before any platform call.
-const int kLocalFailure = -1;
 
 }  // namespace
 
@@ -81,8 +79,7 @@ void CRemoteDevice::HandleRebootDevice(int nPlatformHandle, const std::string& s
   const int ret = Nimbra_RebootDevice(nPlatformHandle, szDeviceCode);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleRebootDevice", ret, "Nimbra_RebootDevice success.",
                     "Nimbra_RebootDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eRebootDevice);
-  result.nErrorCode = ret;
+  Param result = NewParam(eRebootDevice, ret);
   Notify(result);
 }
 
@@ -92,8 +89,7 @@ void CRemoteDevice::HandleResetDevice(int nPlatformHandle, const std::string& st
       Nimbra_ResetDevice(nPlatformHandle, strText1.c_str(), strText2.data(), static_cast<uint32_t>(strText2.size()));
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleResetDevice", ret, "Nimbra_ResetDevice success.",
                     "Nimbra_ResetDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eResetDevice);
-  result.nErrorCode = ret;
+  Param result = NewParam(eResetDevice, ret);
   result.strParam1 = strText1;
   Notify(result);
 }
@@ -109,8 +105,7 @@ void CRemoteDevice::HandleUpgradeDevice(int nPlatformHandle, const std::string& 
   const int ret = Nimbra_UpgradeDevice(nPlatformHandle, &record, szAnswer);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleUpgradeDevice", ret, "Nimbra_UpgradeDevice success.",
                     "Nimbra_UpgradeDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eUpgradeDevice);
-  result.nErrorCode = ret;
+  Param result = NewParam(eUpgradeDevice, ret);
   result.strParam1 = CRecord(szAnswer).Text(0, sizeof(szAnswer));
   result.strParam2 = strDeviceCode;
   Notify(result);
@@ -130,8 +125,7 @@ void CRemoteDevice::HandleModifyDeviceIP(int nPlatformHandle, const std::string&
   const int ret = Nimbra_UpdateDeviceNetwork(nPlatformHandle, &record);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleModifyDeviceIP", ret, "Nimbra_UpdateDeviceNetwork success.",
                     "Nimbra_UpdateDeviceNetwork failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eModifyDeviceIP);
-  result.nErrorCode = ret;
+  Param result = NewParam(eModifyDeviceIP, ret);
   result.strParam1 = strText1;
   result.strParam2 = strText2;
   Notify(result);
@@ -173,8 +167,7 @@ void CRemoteDevice::HandleQueryDeviceInfo(int nPlatformHandle, const QueryDevice
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_mapDeviceDetail[param.strText1] = std::move(detail);
   }
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDeviceInfo);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryDeviceInfo, ret);
   result.strParam1 = param.strText1;
   result.nRequestNum = nRequestNum;
   Notify(result);
@@ -199,8 +192,7 @@ void CRemoteDevice::HandleQueryDeviceRestInfo(int nPlatformHandle, const std::st
     m_mapDeviceResetInfo[strDeviceCode] = std::move(info);
   }
   if (pData) Nimbra_ReleaseDataBuffer(pData);
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDeviceRestInfo);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryDeviceRestInfo, ret);
   result.strParam1 = strDeviceCode;
   Notify(result);
 }
@@ -214,8 +206,7 @@ void CRemoteDevice::HandleQueryChannelCapabilites(int nPlatformHandle, int nRequ
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_mapChannelCapabilities[nRequestNum] = std::move(vecCapabilities);
   }
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryChannelCapabilites);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryChannelCapabilites, ret);
   result.nRequestNum = nRequestNum;
   Notify(result);
 }
@@ -239,9 +230,8 @@ void CRemoteDevice::HandleQueryDeviceExtCommunicationInfo(int nPlatformHandle, i
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQueryDeviceExtCommunicationInfo", ret,
                     "Nimbra_GetDeviceExtCommunicationInfo success.",
                     "Nimbra_GetDeviceExtCommunicationInfo failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDeviceExtCommunicationInfo);
+  Param result = NewParam(eQueryDeviceExtCommunicationInfo, ret);
   result.nPlatformHandle = nPlatformHandle;
-  result.nErrorCode = ret;
   result.nRequestNum = nRequestNum;
   Notify(result);
 }
@@ -255,8 +245,7 @@ void CRemoteDevice::HandleQueryDeviceTypeInfo(int nPlatformHandle, const std::st
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_vecDeviceTypes.swap(vecTypes);
   }
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDeviceTypeInfo);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryDeviceTypeInfo, ret);
   Notify(result);
 }
 
@@ -265,7 +254,7 @@ void CRemoteDevice::HandleQueryDeviceTypeInfo(int nPlatformHandle, const std::st
 // whatever count the platform writes.
 void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
                                                    const std::vector<std::string>& vecDeviceCodes) {
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDeviceOfflineReason);
+  Param result = NewParam(eQueryDeviceOfflineReason, 0);
   const size_t nCodes = vecDeviceCodes.size();
   const uint64_t nAnswerSize =
       offsetof(NimbraOfflineReasonAnswer, struEntries) + uint64_t{nCodes} * sizeof(NimbraOfflineReasonEntry);
@@ -274,13 +263,11 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
     Notify(result);
     return;
   }
-  std::vector<NimbraDeviceText> vecFields(nCodes);
-  for (size_t i = 0; i < nCodes; ++i)
-    tovi::DStr::strcpy_x(vecFields[i].szText, sizeof(vecFields[i].szText), vecDeviceCodes[i]);
+  const DeviceCodes devices(vecDeviceCodes);
   NimbraOfflineReasonRequest request;
   std::memset(&request, 0, sizeof(request));
-  request.nDeviceCount = static_cast<int32_t>(nCodes);
-  request.pDevices = nCodes ? vecFields.data() : nullptr;
+  request.nDeviceCount = devices.Count();
+  request.pDevices = devices.Data();
   std::vector<char> answer(static_cast<size_t>(nAnswerSize));
   const int ret =
       Nimbra_GetDeviceOfflineReason(nPlatformHandle, &request, answer.data(), static_cast<uint32_t>(nAnswerSize));
@@ -294,7 +281,8 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
     const size_t nTaken = std::min(entries.size(), nCodes);
     for (size_t i = 0; i < nTaken; ++i) {
       DeviceOfflineReasonInfo reason;
-      reason.strDeviceCode = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szDeviceCode), NIMBRA_DEVICE_CODE_SIZE);
+      reason.strDeviceCode = entries[i].Text(offsetof(NimbraOfflineReasonEntry, szDeviceCode),
+                                           sizeof(NimbraOfflineReasonEntry::szDeviceCode));
       reason.strReason =
           entries[i].Text(offsetof(NimbraOfflineReasonEntry, szReason), sizeof(NimbraOfflineReasonEntry::szReason));
       result.vecOfflineReasons.push_back(std::move(reason));

@@ -59,8 +59,7 @@ void CRemoteDevice::QueryDisplayScreenConfigurationListInfo(int nPlatformHandle,
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_struDisplayScreenConfig = std::move(config);
   }
-  IRemoteDeviceObserver::Param result = MakeParam(eQueryDisplayScreenConfigurationList);
-  result.nErrorCode = ret;
+  Param result = NewParam(eQueryDisplayScreenConfigurationList, ret);
   result.strParam1 = strDeviceCode;
   result.nRequestNum = nRequestNum;
   Notify(result);
@@ -101,8 +100,7 @@ void CRemoteDevice::SetDisplayScreenConfigurationInfo(int nPlatformHandle, const
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::SetDisplayScreenConfigurationInfo", ret,
                     "Nimbra_UpdateLedConfigurationInfo success.",
                     "Nimbra_UpdateLedConfigurationInfo failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eSetDisplayScreenConfiguration);
-  result.nErrorCode = ret;
+  Param result = NewParam(eSetDisplayScreenConfiguration, ret);
   result.strParam1 = strDeviceCode;
   result.nRequestNum = nRequestNum;
   Notify(result);

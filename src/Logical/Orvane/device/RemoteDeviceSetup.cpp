@@ -18,8 +18,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "Logical/Orvane/RemoteDevice";
-// Error code of a request that fails here, before any platform call.
-const int kLocalFailure = -1;
 
 struct FileCloser {
   void operator()(FILE* pFile) const { std::fclose(pFile); }
@@ -121,8 +119,7 @@ void CRemoteDevice::HandleInitDevice(int nPlatformHandle, const InitDeviceInfo& 
   const int ret = Nimbra_InitDevice(nPlatformHandle, &record);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleInitDevice", ret, "Nimbra_InitDevice success.",
                     "Nimbra_InitDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eInitDevice);
-  result.nErrorCode = ret;
+  Param result = NewParam(eInitDevice, ret);
   result.strParam1 = info.strText1;
   result.strParam2 = info.strText2;
   Notify(result);
@@ -133,8 +130,7 @@ void CRemoteDevice::HandleIsDeviceIPValid(int nPlatformHandle, const std::string
   const int ret = Nimbra_IsDeviceIPValid(nPlatformHandle, strText.c_str(), &bValid);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleIsDeviceIPValid", ret, "Nimbra_IsDeviceIPValid success.",
                     "Nimbra_IsDeviceIPValid failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eIsDeviceIPValid);
-  result.nErrorCode = ret;
+  Param result = NewParam(eIsDeviceIPValid, ret);
   result.nResult = bValid;
   result.strParam1 = strText;
   Notify(result);
@@ -145,16 +141,14 @@ void CRemoteDevice::HandleImportP2PDevice(int nPlatformHandle, const std::string
   const int ret = Nimbra_ImportDevice(nPlatformHandle, strText1.c_str(), strText2.c_str());
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleImportP2PDevice", ret, "Nimbra_ImportDevice success.",
                     "Nimbra_ImportDevice failed. error code = %d");
-  IRemoteDeviceObserver::Param result = MakeParam(eImportP2PDevice);
-  result.nErrorCode = ret;
+  Param result = NewParam(eImportP2PDevice, ret);
   Notify(result);
 }
 
 // Every request ends in one notification: a file that cannot be read whole
 // is answered with the local failure code and no platform call.
 void CRemoteDevice::HandleImportVideoIntercomDevice(int nPlatformHandle, const ImportVideoIntercomDevParam& param) {
-  IRemoteDeviceObserver::Param result = MakeParam(eImportVideoIntercomDevice);
-  result.nErrorCode = kLocalFailure;
+  Param result = NewParam(eImportVideoIntercomDevice, kLocalFailure);
   FileContent content;
   int32_t nLength = 0;
   if (ReadIntercomFile(param.wstrFilePath, content, nLength)) {
@@ -196,8 +190,7 @@ void CRemoteDevice::HandleExportDeviceFile(int nPlatformHandle, const std::vecto
     m_strExportDeviceFile.swap(strFile);
   }
   if (pData) Nimbra_ReleaseDataBuffer(pData);
-  IRemoteDeviceObserver::Param result = MakeParam(eExportDeviceFile);
-  result.nErrorCode = ret;
+  Param result = NewParam(eExportDeviceFile, ret);
   Notify(result);
 }
 
@@ -207,14 +200,13 @@ void CRemoteDevice::HandleDownloadTemplate(int nPlatformHandle, int nRequestNum)
   static const char kFunction[] = "Orvane::CRemoteDevice::HandleDownloadTemplate";
   char szTemplate[NIMBRA_INTERCOM_TEMPLATE_SIZE] = {};
   const int ret = Nimbra_GetIntercomDeviceTemplate(nPlatformHandle, szTemplate);
-  IRemoteDeviceObserver::Param result = MakeParam(eDownloadTemplate);
-  result.strParam1 = CRecord(szTemplate).Text(0, sizeof(szTemplate));
   if (ret == 0) {
     ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "%s", "Nimbra_GetIntercomDeviceTemplate success.");
   } else {
     ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "Nimbra_GetIntercomDeviceTemplate failed. error code = %d", ret);
   }
-  result.nErrorCode = ret;
+  Param result = NewParam(eDownloadTemplate, ret);
+  result.strParam1 = CRecord(szTemplate).Text(0, sizeof(szTemplate));
   result.nRequestNum = nRequestNum;
   Notify(result);
 }
