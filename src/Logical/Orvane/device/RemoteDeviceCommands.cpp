@@ -14,6 +14,7 @@
 #include "collection/RecordReader.h"
 #include "device/RemoteDevice.h"
 #include "frame/Log.h"
+#include "frame/PlatformBuffer.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
@@ -180,6 +181,7 @@ void CRemoteDevice::HandleQueryDeviceRestInfo(int nPlatformHandle, const std::st
   char* pData = nullptr;
   int32_t nLength = 0;
   const int ret = Nimbra_GetDeviceResetInfo(nPlatformHandle, strDeviceCode.c_str(), szTextA, szTextB, &pData, &nLength);
+  const PlatformBuffer<char> buffer(pData);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQueryDeviceRestInfo", ret,
                     "Nimbra_GetDeviceResetInfo success.", "Nimbra_GetDeviceResetInfo failed. error code = %d");
   if (ret == 0) {
@@ -191,7 +193,6 @@ void CRemoteDevice::HandleQueryDeviceRestInfo(int nPlatformHandle, const std::st
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_mapDeviceResetInfo[strDeviceCode] = std::move(info);
   }
-  if (pData) Nimbra_ReleaseDataBuffer(pData);
   Param result = NewParam(eQueryDeviceRestInfo, ret);
   result.strParam1 = strDeviceCode;
   Notify(result);

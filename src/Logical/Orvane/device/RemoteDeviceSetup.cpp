@@ -11,6 +11,7 @@
 #include "collection/RecordReader.h"
 #include "device/RemoteDevice.h"
 #include "frame/Log.h"
+#include "frame/PlatformBuffer.h"
 #include "tovi/DStr.h"
 #include "win32/WideFile.h"
 
@@ -182,6 +183,7 @@ void CRemoteDevice::HandleExportDeviceFile(int nPlatformHandle, const std::vecto
   char* pData = nullptr;
   int32_t nLength = 0;
   const int ret = Nimbra_ExportDeviceFile(nPlatformHandle, static_cast<int>(nCodes), &list, &pData, &nLength);
+  const PlatformBuffer<char> buffer(pData);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleExportDeviceFile", ret, "Nimbra_ExportDeviceFile success.",
                     "Nimbra_ExportDeviceFile failed. error code = %d");
   if (ret == 0 && pData && nLength > 0) {
@@ -189,7 +191,6 @@ void CRemoteDevice::HandleExportDeviceFile(int nPlatformHandle, const std::vecto
     boost::mutex::scoped_lock lock(m_mutexCache);
     m_strExportDeviceFile.swap(strFile);
   }
-  if (pData) Nimbra_ReleaseDataBuffer(pData);
   Param result = NewParam(eExportDeviceFile, ret);
   Notify(result);
 }

@@ -64,6 +64,14 @@ class CManagerBase : public boost::enable_shared_from_this<Derived>, public Comm
     return param;
   }
 
+  // Notifies a record holding only the common fields and the request number
+  // (built only for managers whose record has that field).
+  void NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
+    Param param = NewParam(nOperation, nErrorCode);
+    param.nRequestNum = nRequestNum;
+    Notify(param);
+  }
+
   UserLogical::IUserManager* UserManager() const { return m_pUserManager.load(); }
 
   // The platform handle the user manager reports now, for managers that bind it

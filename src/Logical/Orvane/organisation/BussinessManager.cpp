@@ -7,6 +7,7 @@
 #include "collection/RecordReader.h"
 #include "frame/FixedTextArray.h"
 #include "frame/Log.h"
+#include "frame/PlatformBuffer.h"
 
 namespace Orvane {
 namespace {
@@ -63,6 +64,8 @@ int CBussinessManager::HandleQueryPageShops(int nPlatformHandle, const QueryShop
   ORVANE_LOG(kLogFile, szFunction, kLogSuccess, "struShopParam.szOrgCode =%s.", query.szOrgCode);
   NimbraPage answer = {};
   const int ret = Nimbra_GetShopInfos(nPlatformHandle, &query, &answer);
+  // The shops are the library's buffer, handed back once read.
+  const PlatformBuffer<const void> shops(answer.pItems);
   ORVANE_LOG_RESULT(kLogFile, szFunction, ret, "Nimbra_GetShopInfos success.",
                     "Nimbra_GetShopInfos failed. error code = %d");
   if (ret == 0) {
@@ -73,8 +76,6 @@ int CBussinessManager::HandleQueryPageShops(int nPlatformHandle, const QueryShop
     boost::lock_guard<boost::mutex> lock(m_cacheMutex);
     m_shopPage = std::move(shopPage);
   }
-  // The shops are the library's buffer, handed back once read.
-  if (answer.pItems) Nimbra_ReleaseDataBuffer(const_cast<void*>(answer.pItems));
   NotifyResult(IBussinessManagerObserver::eQueryPageShops, ret, nRequestNum);
   return ret;
 }
@@ -100,12 +101,6 @@ int CBussinessManager::HandleMoveShops(int nPlatformHandle, const std::string& s
                     "Nimbra_BatchMoveShops failed. error code = %d");
   NotifyResult(IBussinessManagerObserver::eMoveShops, ret, nRequestNum);
   return ret;
-}
-
-void CBussinessManager::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  IBussinessManagerObserver::Param param = NewParam(nOperation, nErrorCode);
-  param.nRequestNum = nRequestNum;
-  Notify(param);
 }
 
 int CBussinessManagerDelegate::QueryPageShops(const QueryShopParam& param) { return m_pManager->QueryPageShops(param); }

@@ -26,8 +26,6 @@ class CBussinessManager : public CManagerBase<CBussinessManager, IBussinessManag
                       int nRequestNum);
 
  private:
-  void NotifyResult(int nOperation, int nErrorCode, int nRequestNum);
-
   boost::mutex m_cacheMutex;  // guards m_shopPage
   ShopPageInfo m_shopPage;    // the last page read successfully
 };

@@ -150,12 +150,6 @@ int CDomainManager::HandleQueryPageDomainInfo(int nPlatformHandle, const QueryDo
   return ret;
 }
 
-void CDomainManager::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  Param param = NewParam(nOperation, nErrorCode);
-  param.nRequestNum = nRequestNum;
-  Notify(param);
-}
-
 int CDomainManagerDelegate::AddDomain(const AddDomainInfo& info) { return m_pManager->AddDomain(info); }
 
 int CDomainManagerDelegate::DeleteDomain(const std::vector<std::string>& vecDomainIds) {

@@ -32,8 +32,6 @@ class CDomainManager : public CManagerBase<CDomainManager, IDomainManagerObserve
   int HandleQueryPageDomainInfo(int nPlatformHandle, const QueryDomainPageParam& param, int nRequestNum);
 
  private:
-  void NotifyResult(int nOperation, int nErrorCode, int nRequestNum);
-
   boost::mutex m_cacheMutex;  // guards the two caches below
   DomainInfo m_domainInfo;
   DomainPageInfo m_domainPage;

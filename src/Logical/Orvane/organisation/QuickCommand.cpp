@@ -2,13 +2,13 @@
 
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include <boost/thread/locks.hpp>
 
 #include "Nimbra/Nimbra.h"
 #include "frame/Log.h"
+#include "frame/PlatformBuffer.h"
 #include "organisation/QuickCommandXml.h"
 
 namespace Orvane {
@@ -19,11 +19,6 @@ const char kLogFile[] = "Logical/Orvane/QuickCommand";
 const char* const kUserDataName = "quickcmd.xml";
 
 using Op = IQuickCommandObserver::Operation;
-
-// Hands the library's buffer back however the handler ends.
-struct ReleaseDataBuffer {
-  void operator()(char* pBuffer) const { Nimbra_ReleaseDataBuffer(pBuffer); }
-};
 
 // The length of a NUL-terminated text as the parser takes it; a text too long
 // for its signed length counts as empty rather than as a negative size.
@@ -72,7 +67,7 @@ int CQuickCommand::HandleQueryQuickCommandInfo(int nPlatformHandle) {
   char* pData = nullptr;
   const int ret = Nimbra_GetUserData(nPlatformHandle, kUserDataName, &pData);
   // Released on every path, a failed call's buffer included.
-  const std::unique_ptr<char, ReleaseDataBuffer> buffer(pData);
+  const PlatformBuffer<char> buffer(pData);
   if (ret != 0) {
     ORVANE_LOG(kLogFile, kFunction, kLogFailure, "Nimbra_GetUserData failed. user data name = %s, error code = %d",
                kUserDataName, ret);

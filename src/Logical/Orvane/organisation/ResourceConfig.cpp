@@ -248,12 +248,6 @@ void CResourceConfig::NotifyAllocateBackInfo(const AllocateBackInfo& info) {
   Notify(param);
 }
 
-void CResourceConfig::NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
-  Param param = NewParam(nOperation, nErrorCode);
-  param.nRequestNum = nRequestNum;
-  Notify(param);
-}
-
 void CResourceConfig::NotifyAllocation(int nOperation, int nErrorCode, const char* szAnswer, size_t nAnswerSize) {
   Param param = NewParam(nOperation, nErrorCode);
   param.strResult = CRecord(szAnswer).Text(0, nAnswerSize);

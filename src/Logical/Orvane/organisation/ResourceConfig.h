@@ -46,7 +46,6 @@ class CResourceConfig : public CManagerBase<CResourceConfig, IResourceConfigObse
   static void ResourceListCallback(int nType, const void* pList, int nCount, void* pUser);
 
  private:
-  void NotifyResult(int nOperation, int nErrorCode, int nRequestNum);
   // Both allocations: notify with the answer text, whatever the call returned.
   void NotifyAllocation(int nOperation, int nErrorCode, const char* szAnswer, size_t nAnswerSize);
   // The first cached server of that code, or null; the cache lock must be held.
