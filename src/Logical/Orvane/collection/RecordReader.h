@@ -162,6 +162,12 @@ class CElements {
 
   size_t size() const { return m_count; }
   bool empty() const { return m_count == 0; }
+  // The first n elements, or all of them when there are fewer.
+  CElements First(size_t n) const {
+    CElements first(*this);
+    if (n < first.m_count) first.m_count = n;
+    return first;
+  }
   CRecord operator[](size_t index) const { return CRecord(m_pFirst + index * m_stride); }
   iterator begin() const { return iterator(m_pFirst, m_stride); }
   iterator end() const { return iterator(m_pFirst + m_count * m_stride, m_stride); }

@@ -79,13 +79,8 @@ void ReadServer(CRecord server, ServerResourceInfo& info) {
 // trusted past the other.
 template <class PlatformRecord, class Record, class Read>
 void AppendAnswered(const CRecord& list, int nCount, std::vector<Record>& out, Read read) {
-  const CElements records = Elements(list, PlainList(sizeof(PlatformRecord)));
-  const size_t nBound = nCount > 0 ? std::min(records.size(), static_cast<size_t>(nCount)) : 0;
-  for (size_t i = 0; i < nBound; ++i) {
-    Record record;
-    read(records[i], record);
-    out.push_back(std::move(record));
-  }
+  const size_t nBound = nCount > 0 ? static_cast<size_t>(nCount) : 0;
+  AppendRecords(Elements(list, PlainList(sizeof(PlatformRecord))).First(nBound), out, read);
 }
 
 void ConvertOrgResourceItems(const CRecord& list, int nCount, std::vector<ResourceItem>& out) {
