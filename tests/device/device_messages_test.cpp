@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Orvane/IRemoteDevice.h"
-#include "frame/RegistryFixture.h"
+#include "plugin/RegistryFixture.h"
 
 namespace OrvaneTest {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Nimbra/Nimbra.h"
-#include "frame/RemoteConfigManager.h"
+#include "plugin/RemoteConfigManager.h"
 #include "organisation/ResourceConfig.h"
 #include "support/FixedTextFields.h"
 #include "support/HostFakes.h"

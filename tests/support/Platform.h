@@ -30,21 +30,45 @@ class PlatformTest : public ::testing::Test {
   void TearDown() override;
 };
 
-// Records every notification it receives.
+// The notification operation of an observer interface, for the helpers below:
+// OnNotify unless the interface is named in an ORVANE_TEST_NOTIFY_OPERATION
+// line. Each hook turns the operation into Receive.
 template <class Observer>
-class RecordingObserver : public Observer {
+class NotifyHook : public Observer {
  public:
   using Param = typename Observer::Param;
-  void OnNotify(const Param& param) override { params.push_back(param); }
+  void OnNotify(const Param& param) final { Receive(param); }
+  virtual void Receive(const Param& param) = 0;
+};
+
+// Names the notification operation of an observer interface not called
+// OnNotify; one line per interface, at namespace scope.
+#define ORVANE_TEST_NOTIFY_OPERATION(ObserverT, Operation)          \
+  namespace OrvaneTest {                                           \
+  template <>                                                      \
+  class NotifyHook<ObserverT> : public ObserverT {                 \
+   public:                                                         \
+    using Param = ObserverT::Param;                                \
+    void Operation(const Param& param) final { Receive(param); }  \
+    virtual void Receive(const Param& param) = 0;                  \
+  };                                                               \
+  }
+
+// Records every notification it receives.
+template <class Observer>
+class RecordingObserver : public NotifyHook<Observer> {
+ public:
+  using Param = typename Observer::Param;
+  void Receive(const Param& param) override { params.push_back(param); }
   std::vector<Param> params;
 };
 
 // Counts its notifications; safe to read from any thread.
 template <class Observer>
-class CountingObserver : public Observer {
+class CountingObserver : public NotifyHook<Observer> {
  public:
   using Param = typename Observer::Param;
-  void OnNotify(const Param&) override { ++nNotified; }
+  void Receive(const Param&) override { ++nNotified; }
   std::atomic<int> nNotified{0};
 };
 

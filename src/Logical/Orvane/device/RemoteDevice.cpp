@@ -7,6 +7,7 @@
 #include "collection/ListCollector.h"
 #include "collection/RecordReader.h"
 #include "device/DeviceListCollector.h"
+#include "frame/KeyedStore.h"
 #include "frame/Log.h"
 #include "tovi/DStr.h"
 
@@ -21,25 +22,6 @@ const int kMessage133Length = 60;
 const int kMessage287Length = 72;
 const int kMessage134Length = 1368;
 const int kMessage135Length = 72;
-
-// Copies the entry under the key into the output and erases it; false when missing.
-template <class Map, class Key, class Value>
-bool TakeEntry(Map& map, const Key& key, Value& output) {
-  auto found = map.find(key);
-  if (found == map.end()) return false;
-  if (&output != &found->second) output = found->second;
-  map.erase(found);
-  return true;
-}
-
-// Copies the entry under the key into the output and keeps it; false when missing.
-template <class Map, class Key, class Value>
-bool ReadEntry(const Map& map, const Key& key, Value& output) {
-  auto found = map.find(key);
-  if (found == map.end()) return false;
-  if (&output != &found->second) output = found->second;
-  return true;
-}
 
 }  // namespace
 
@@ -75,12 +57,12 @@ void CRemoteDevice::GetDisplayScreenConfigurationInfo(DisplayScreenConfigInfo& i
 
 int CRemoteDevice::GetDeviceInfo(const std::string& strDeviceCode, DeviceDetailInfo& info) {
   boost::mutex::scoped_lock lock(m_mutexCache);
-  return TakeEntry(m_mapDeviceDetail, strDeviceCode, info) ? 0 : -1;
+  return TakeResult(m_mapDeviceDetail, strDeviceCode, info);
 }
 
 int CRemoteDevice::GetChannelCapabilites(int nRequestNum, std::vector<TextTripleValueInfo>& vecCapabilities) {
   boost::mutex::scoped_lock lock(m_mutexCache);
-  return TakeEntry(m_mapChannelCapabilities, nRequestNum, vecCapabilities) ? 0 : -1;
+  return TakeResult(m_mapChannelCapabilities, nRequestNum, vecCapabilities);
 }
 
 int CRemoteDevice::GetDeviceTypeInfo(std::vector<DeviceTypeInfo>& vecTypes) {
@@ -214,7 +196,7 @@ void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchR
   const int ret = Nimbra_BatchRegulateSleepStatus(nHandle, &record, CollectDeviceListResult, &results);
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapSleepResults[nRequestNum] = std::move(results);
+    StoreEntry(m_mapSleepResults, nRequestNum, std::move(results));
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleBatchRegulateSleepStatus", ret,
                     "Nimbra_BatchRegulateSleepStatus success.",

@@ -13,6 +13,7 @@
 #include "collection/ListCollector.h"
 #include "collection/RecordReader.h"
 #include "device/RemoteDevice.h"
+#include "frame/KeyedStore.h"
 #include "frame/Log.h"
 #include "frame/PlatformBuffer.h"
 #include "tovi/DStr.h"
@@ -166,7 +167,7 @@ void CRemoteDevice::HandleQueryDeviceInfo(int nPlatformHandle, const QueryDevice
   }
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapDeviceDetail[param.strText1] = std::move(detail);
+    StoreEntry(m_mapDeviceDetail, param.strText1, std::move(detail));
   }
   Param result = NewParam(eQueryDeviceInfo, ret);
   result.strParam1 = param.strText1;
@@ -191,7 +192,7 @@ void CRemoteDevice::HandleQueryDeviceRestInfo(int nPlatformHandle, const std::st
     info.strInfo3 = CRecord(szTextB).Text(0, sizeof(szTextB));
     if (pData && nLength > 0) info.strInfo4 = CRecord(pData).Text(0, static_cast<size_t>(nLength));
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapDeviceResetInfo[strDeviceCode] = std::move(info);
+    StoreEntry(m_mapDeviceResetInfo, strDeviceCode, std::move(info));
   }
   Param result = NewParam(eQueryDeviceRestInfo, ret);
   result.strParam1 = strDeviceCode;
@@ -205,7 +206,7 @@ void CRemoteDevice::HandleQueryChannelCapabilites(int nPlatformHandle, int nRequ
                     "Nimbra_GetChannelCapabilities success.", "Nimbra_GetChannelCapabilities failed. error code = %d");
   if (ret == 0) {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapChannelCapabilities[nRequestNum] = std::move(vecCapabilities);
+    StoreEntry(m_mapChannelCapabilities, nRequestNum, std::move(vecCapabilities));
   }
   Param result = NewParam(eQueryChannelCapabilites, ret);
   result.nRequestNum = nRequestNum;
@@ -226,7 +227,7 @@ void CRemoteDevice::HandleQueryDeviceExtCommunicationInfo(int nPlatformHandle, i
   info.nValue2 = ret == 0 ? answer.nValue2 : -1;
   {
     boost::mutex::scoped_lock lock(m_mutexCache);
-    m_mapExtCommunicationInfo[nRequestNum] = std::move(info);
+    StoreEntry(m_mapExtCommunicationInfo, nRequestNum, std::move(info));
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleQueryDeviceExtCommunicationInfo", ret,
                     "Nimbra_GetDeviceExtCommunicationInfo success.",

@@ -8,6 +8,7 @@
 #include "Nimbra/Nimbra.h"
 #include "collection/RecordReader.h"
 #include "frame/FixedTextArray.h"
+#include "frame/KeyedStore.h"
 #include "frame/Log.h"
 
 namespace Orvane {
@@ -149,7 +150,7 @@ int CResourceConfig::HandleQueryOrgDeviceList(int nPlatformHandle, const QueryOr
     // Only the last answer is kept.
     boost::lock_guard<boost::mutex> lock(m_cacheMutex);
     m_mapOrgDevices.clear();
-    m_mapOrgDevices[nRequestNum] = std::move(vecItems);
+    StoreEntry(m_mapOrgDevices, nRequestNum, std::move(vecItems));
   }
   NotifyResult(IResourceConfigObserver::eQueryOrgDeviceList, ret, nRequestNum);
   return ret;

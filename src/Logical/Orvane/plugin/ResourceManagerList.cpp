@@ -1,4 +1,4 @@
-#include "frame/ResourceManagerList.h"
+#include "plugin/ResourceManagerList.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "VexoPluginAPI/PluginAPI.h"
-#include "frame/RemoteConfigManager.h"
-#include "frame/ResourceManagerList.h"
+#include "plugin/RemoteConfigManager.h"
+#include "plugin/ResourceManagerList.h"
 
 namespace Orvane {
 

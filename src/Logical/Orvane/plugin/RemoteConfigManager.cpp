@@ -1,4 +1,4 @@
-#include "frame/RemoteConfigManager.h"
+#include "plugin/RemoteConfigManager.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/thread/locks.hpp>

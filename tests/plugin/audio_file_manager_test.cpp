@@ -4,7 +4,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include "frame/AudioFileManager.h"
+#include "plugin/AudioFileManager.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 

@@ -7,7 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "frame/RemoteConfigManager.h"
+#include "plugin/RemoteConfigManager.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 

@@ -1,6 +1,6 @@
 // The plug-in library's only exported symbol.
 #include "VexoPluginAPI/PluginAPI.h"
-#include "frame/Orvane.h"
+#include "plugin/Orvane.h"
 
 extern "C" __attribute__((visibility("default"))) VexoPluginAPI::IPluginAPI* Vexo_Plugin_GetInstance();
 

@@ -1,4 +1,4 @@
-#include "frame/Orvane.h"
+#include "plugin/Orvane.h"
 
 namespace Orvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Orvane.h"
-#include "frame/ResourceManagerList.h"
+#include "plugin/Orvane.h"
+#include "plugin/ResourceManagerList.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 

@@ -17,7 +17,7 @@
 #include "device/RemoteDevice.h"
 #include "event/EventConfig.h"
 #include "event/TimeTemplateConfig.h"
-#include "frame/AudioFileManager.h"
+#include "plugin/AudioFileManager.h"
 #include "map/EmapManager.h"
 #include "map/Investigation.h"
 #include "map/RealInspection.h"

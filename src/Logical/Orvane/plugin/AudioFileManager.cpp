@@ -1,4 +1,4 @@
-#include "frame/AudioFileManager.h"
+#include "plugin/AudioFileManager.h"
 
 #include <vector>
 
