@@ -5,6 +5,12 @@
 
 namespace Orvane {
 
+// One period of a schedule: its begin and end as the platform's texts.
+struct TimePeriod {
+  std::string beginTime;
+  std::string endTime;
+};
+
 // The platform's answer to deleting a time template: four lists of texts that
 // the delete notification carries as they are.
 struct TimeTemplateDeleteAnswer {
