@@ -9,6 +9,16 @@
 #include "Nimbra/NimbraDomain.h"
 #include "Nimbra/NimbraDevice.h"
 #include "Nimbra/NimbraDeviceSetup.h"
+#include "Nimbra/NimbraTimeTemplate.h"
+#include "Nimbra/NimbraEvent.h"
+#include "Nimbra/NimbraRecording.h"
+#include "Nimbra/NimbraBackup.h"
+#include "Nimbra/NimbraStorage.h"
+#include "Nimbra/NimbraSystem.h"
+#include "Nimbra/NimbraServer.h"
+#include "Nimbra/NimbraMap.h"
+#include "Nimbra/NimbraInvestigation.h"
+#include "Nimbra/NimbraInspection.h"
 
 #ifdef __cplusplus
 extern "C" {

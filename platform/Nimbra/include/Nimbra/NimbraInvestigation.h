@@ -1,0 +1,11 @@
+#pragma once
+/* Investigation cases. */
+#include "Nimbra/NimbraTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#ifdef __cplusplus
+}
+#endif
