@@ -106,6 +106,13 @@ std::vector<ListShape> DeviceDetailLists() {
   };
 }
 
+// The seven day slots of a time template record, each a list of 30-byte periods.
+std::vector<ListShape> TimeTemplateDays() {
+  std::vector<ListShape> days;
+  for (size_t day = 0; day < 7; ++day) days.push_back(Nested(264 + 16 * day, 272 + 16 * day, 30));
+  return days;
+}
+
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = {
       {{103}, 4, {}, 56, kNone, Run<Texts>},
@@ -131,6 +138,8 @@ const std::vector<Shape>& Shapes() {
        0,
        kNone,
        Run<Orvane::TimeTemplateDeleteAnswer>},
+      {{3004}, 16, {Nested(0, 8, 376, TimeTemplateDays())}, 0, kNone, Run<std::vector<Orvane::TimeTemplateInfo>>},
+      {{3005}, 376, TimeTemplateDays(), 0, kNone, Run<Orvane::TimeTemplateInfo>},
       PlainShape({3013}, 336, Run<std::vector<Orvane::AlarmProtocolTemplateInfo>>, 328),
       {{3014}, 336, {}, 0, 328, Run<Orvane::AlarmProtocolTemplateInfo>},
       PlainShape({3028}, 256, Run<Texts>),

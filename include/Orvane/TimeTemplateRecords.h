@@ -1,5 +1,6 @@
 #pragma once
 // Records of the time template manager that the list collector fills.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,15 @@ namespace Orvane {
 struct TimePeriod {
   std::string beginTime;
   std::string endTime;
+};
+
+// A named week schedule: per day number (1 to 7) the day's periods in the
+// server's order.
+struct TimeTemplateInfo {
+  unsigned int timeTemplateId = 4294967295u;
+  std::string name;
+  int type = 1;  // reported by the server; add and modify send 0 in its place
+  std::map<int, std::vector<TimePeriod>> periods;
 };
 
 // The platform's answer to deleting a time template: four lists of texts that

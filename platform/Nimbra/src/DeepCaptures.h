@@ -120,5 +120,13 @@ struct DeepCapture<NimbraDisplayScreenConfig> {
   }
 };
 
+// extra[d]: the periods of day slot d, for the seven slots in order.
+template <>
+struct DeepCapture<NimbraTimeTemplate> {
+  static void Extra(const NimbraTimeTemplate& r, std::vector<std::string>& extra) {
+    for (const NimbraDayPeriods& day : r.struDays) extra.push_back(ArrayBytes(day.pPeriods, day.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

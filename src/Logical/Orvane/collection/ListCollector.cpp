@@ -9,6 +9,7 @@
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/TextConverters.h"
+#include "collection/TimeTemplateConverters.h"
 
 namespace Orvane {
 namespace {
@@ -62,6 +63,8 @@ const Entry kEntries[] = {
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
+    {3004, Run<ConvertTimeTemplateList>},       // std::vector<TimeTemplateInfo>
+    {3005, Run<ConvertTimeTemplate>},           // TimeTemplateInfo
     {3009, Run<ConvertTextList64>},             // std::vector<std::string>
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
