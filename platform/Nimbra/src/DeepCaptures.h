@@ -120,5 +120,19 @@ struct DeepCapture<NimbraDisplayScreenConfig> {
   }
 };
 
+// Format requests: extra[0] holds the disk slots the request points to.
+template <>
+struct DeepCapture<NimbraLocalFormatRequest> {
+  static void Extra(const NimbraLocalFormatRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDisks, r.nCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraNetFormatRequest> {
+  static void Extra(const NimbraNetFormatRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDisks, r.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub
