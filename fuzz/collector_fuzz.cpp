@@ -24,6 +24,7 @@
 #include "Orvane/IDomainManager.h"
 #include "Orvane/IRemoteDevice.h"
 #include "Orvane/InvestigationRecords.h"
+#include "Orvane/RecordPlanRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
@@ -157,6 +158,7 @@ const std::vector<Shape>& Shapes() {
       {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
+      PlainShape({201, 221}, 1092, Run<Orvane::ChannelRecordPlans>),
   };
   return shapes;
 }

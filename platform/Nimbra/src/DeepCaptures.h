@@ -133,6 +133,20 @@ struct DeepCapture<NimbraNetFormatRequest> {
     extra.push_back(ArrayBytes(r.pDisks, r.nCount));
   }
 };
+// extra[0]: the channel id fields, in array order.
+template <>
+struct DeepCapture<NimbraStoragePlanCopy> {
+  static void Extra(const NimbraStoragePlanCopy& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+// extra[0]: the plan ids, in array order.
+template <>
+struct DeepCapture<NimbraPlanIdList> {
+  static void Extra(const NimbraPlanIdList& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPlanIds, r.nCount));
+  }
+};
 
 }  // namespace Detail
 }  // namespace NimbraStub

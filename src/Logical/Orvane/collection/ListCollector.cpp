@@ -6,6 +6,7 @@
 
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
+#include "collection/RecordPlanConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/StorageConverters.h"
@@ -57,9 +58,11 @@ const Entry kEntries[] = {
     {112, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
     {118, Run<ConvertDevicePage>},              // DevicePageInfo
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
+    {201, Run<ConvertChannelPlanList>},         // ChannelRecordPlans
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
     {218, Run<ConvertTextList312>},             // std::vector<std::string>
+    {221, Run<ConvertChannelPlanListOfKind5>},  // ChannelRecordPlans
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
