@@ -127,6 +127,19 @@ struct DeepCapture<NimbraTimeTemplate> {
     for (const NimbraDayPeriods& day : r.struDays) extra.push_back(ArrayBytes(day.pPeriods, day.nCount));
   }
 };
+// Format requests: extra[0] holds the disk slots the request points to.
+template <>
+struct DeepCapture<NimbraLocalFormatRequest> {
+  static void Extra(const NimbraLocalFormatRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDisks, r.nCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraNetFormatRequest> {
+  static void Extra(const NimbraNetFormatRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDisks, r.nCount));
+  }
+};
 // extra[0]: the channel id fields, in array order.
 template <>
 struct DeepCapture<NimbraStoragePlanCopy> {

@@ -9,6 +9,7 @@
 #include "collection/RecordPlanConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
+#include "collection/StorageConverters.h"
 #include "collection/TextConverters.h"
 #include "collection/TimeTemplateConverters.h"
 
@@ -74,8 +75,11 @@ const Entry kEntries[] = {
     {3028, Run<ConvertTextList256>},            // std::vector<std::string>
     {3500, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
     {3501, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
+    {4000, Run<ConvertNetDiskList>},            // std::vector<NetDiskInfo>
     {4001, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
+    {4002, Run<ConvertLocalDiskList>},          // std::vector<LocalDiskInfo>
     {4003, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
+    {4006, Run<ConvertUnboundDiskList>},        // std::vector<UnboundDiskInfo>
     {4007, Run<ConvertLongTextList>},           // std::vector<std::string>
     {4008, Run<ConvertLongTextList>},           // std::vector<std::string>
     {4009, Run<ConvertShortTextList>},          // std::vector<std::string>

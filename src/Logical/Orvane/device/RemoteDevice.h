@@ -103,8 +103,6 @@ class CRemoteDevice : public CManagerBase<CRemoteDevice, IRemoteDeviceObserver> 
   void HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode);
 
  private:
-  // Error code of a request that fails here, before any platform call.
-  static constexpr int kLocalFailure = -1;
   // Device codes in the 56-byte fields the platform's device records point to.
   using DeviceCodes = CFixedTextsFor<decltype(NimbraDeviceAddRecord::pDevices)>;
 

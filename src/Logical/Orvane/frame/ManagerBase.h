@@ -24,6 +24,9 @@
 
 namespace Orvane {
 
+// Error code of a request that fails here, before any platform call.
+constexpr int kLocalFailure = -1;
+
 template <class Derived, class ObserverT, Common::ObserverOrder Order = Common::ObserverOrder::NewestFirst,
           void (ObserverT::*pfnNotify)(const typename ObserverT::Param&) = &ObserverT::OnNotify>
 class CManagerBase : public CNotifier<Derived, ObserverT, Order, pfnNotify> {

@@ -1,0 +1,50 @@
+#pragma once
+// A ready storage manager behind its delegate, with a recording observer; the
+// user manager reports handle 31, the manager's own key is 7.
+#include <string>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "Nimbra/NimbraStub.h"
+#include "storage/StorageManager.h"
+#include "support/HostFakes.h"
+#include "support/Platform.h"
+
+ORVANE_TEST_NOTIFY_OPERATION(Orvane::IStorageManagerObserver, OnStorageManagerNotify)
+
+namespace OrvaneTest {
+
+using StorageParam = Orvane::IStorageManagerObserver::Param;
+using Kind = Orvane::IStorageManagerObserver;
+
+constexpr int kLoginHandle = 31;
+constexpr int kManagerKey = 7;
+
+class StorageTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    manager->SetUserManager(&user);
+    storage->AddObserver(&observer);
+  }
+
+  // Runs the queued work and returns the one notification it produced.
+  StorageParam Only() {
+    EXPECT_TRUE(PumpIdle());
+    EXPECT_EQ(observer.params.size(), 1u);
+    StorageParam param = observer.params.empty() ? StorageParam() : observer.params.back();
+    observer.params.clear();
+    return param;
+  }
+
+  FakeUserManager user{kLoginHandle};
+  boost::shared_ptr<Orvane::CStorageManager> manager = boost::make_shared<Orvane::CStorageManager>(kManagerKey);
+  boost::shared_ptr<Orvane::IStorageManager> storage = boost::make_shared<Orvane::CStorageManagerDelegate>(manager);
+  RecordingObserver<Orvane::IStorageManagerObserver> observer;
+};
+
+// A text that fills its field of `width` bytes with no NUL.
+inline std::string Full(char c, size_t width) { return std::string(width, c); }
+
+}  // namespace OrvaneTest
