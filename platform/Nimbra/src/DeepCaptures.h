@@ -120,5 +120,13 @@ struct DeepCapture<NimbraDisplayScreenConfig> {
   }
 };
 
+// extra[0]: the picture addresses, count fields of 1280 bytes.
+template <>
+struct DeepCapture<NimbraMapImagesRequest> {
+  static void Extra(const NimbraMapImagesRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pImages, r.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub
