@@ -389,7 +389,7 @@ TEST_F(EmapManagerTest, MapEventNotifiesOnlyA16BytePayloadWithAText) {
     observer.params.clear();
     std::unique_ptr<char[]> payload(new char[c.size]);
     std::memset(payload.get(), 0x5a, c.size);
-    std::memcpy(payload.get() + 8, &c.pointer, sizeof(c.pointer));
+    if (c.size >= 16) std::memcpy(payload.get() + 8, &c.pointer, sizeof(c.pointer));
     manager->OnPlatformEvent(payload.get(), c.size);
     payload.reset();  // copied before the entry returned
     ASSERT_TRUE(PumpIdle());
