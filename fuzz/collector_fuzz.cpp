@@ -29,6 +29,7 @@
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
+#include "FuzzBytes.h"
 #include "collection/ListCollector.h"
 
 namespace {
@@ -147,6 +148,7 @@ const std::vector<Shape>& Shapes() {
       PlainShape({10203}, 314, Run<std::vector<Orvane::TextPairInfo>>),
       PlainShape({10301}, 324, Run<std::vector<Orvane::EventTypeItem>>),
       PlainShape({10601}, 4, Run<std::vector<int>>),
+      PlainShape({10900}, 132, Run<std::vector<Orvane::FirewallIPAllow>>),
       {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
@@ -169,30 +171,7 @@ void CheckEveryCodeHasAShape() {
   }
 }
 
-// The fuzzer's bytes, front to back. Once they run out, single values are
-// zero and arrays are filled by repeating the input, so that short inputs
-// still give texts that fill their fields.
-class CBytes {
- public:
-  CBytes(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-  uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-  int32_t Int() {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | Byte();
-    return static_cast<int32_t>(value);
-  }
-  void Fill(char* out, size_t size) {
-    const size_t n = std::min(size, m_size - m_at);
-    if (n) std::memcpy(out, m_data + m_at, n);
-    m_at += n;
-    for (size_t i = n; i < size; ++i) out[i] = m_size ? static_cast<char>(m_data[i % m_size]) : '\0';
-  }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_at = 0;
-};
+using OrvaneFuzz::CBytes;
 
 // The blocks of one record; they live until the collector has returned.
 class CRecordBuilder {

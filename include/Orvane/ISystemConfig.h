@@ -2,6 +2,9 @@
 // What the screens see of the manager of system-wide server settings.
 #include <boost/enable_shared_from_this.hpp>
 #include <string>
+#include <vector>
+
+#include "Orvane/SystemConfigRecords.h"
 
 namespace Orvane {
 
@@ -29,16 +32,76 @@ class ISystemConfigObserver {
     int syncTaskValue4 = 0;
     bool syncTaskFlag = false;
     std::string upgradeTaskId;
+    std::vector<UpgradeDeviceState> upgradeDeviceStates;
+    DeviceLogNotifyInfo deviceLogEvent;
   };
   virtual void OnNotify(const Param& param) = 0;
   virtual ~ISystemConfigObserver() = default;
 };
 
+// The interface's slots, after the destructor, in this order. Each operation
+// is declared at its place once it is built; the number after a declaration
+// is its slot.
+//
+//   1 ManualBackUp               2 GetManualBackUpFile         3 AutoBackUp
+//   4 QueryAutoBackUp            5 GetAutoBackUpConfig         6 ManualRestore
+//   7 GetAutoBackUpFile          8 GetAutoBackUpFiles          9 AutoBackUpFileRestore
+//  10 QueryMessageStorageConfig 11 GetMessageStorageConfig    12 SetMessageStorageConfig
+//  13 GetFTPConfig              14 SetFTPConfig               15 SyncTimeFromServer
+//  16 SetDeviceTimeSync         17 GetDeviceTimeSync          18 QueryMailConfig
+//  19 GetMailConfig             20 SetMailConfig              21 TestMailConfig
+//  22 QueryQuilloConfig         23 GetQuilloConfig            24 UpdateQuilloConfig
+//  25 TestFeatureAnalyzeService 26 SetQuilloConfigFirstValue  27 SendIncludeAttachmentsMail
+//  28 QueryPosConfig            29 GetPosConfig               30 SetPosConfig
+//  31 QueryLdapConfig           32 GetLdapConfig              33 SetLdapConfig
+//  34 QueryLdapDN               35 TestLdapConfig             36 SetAppleCert
+//  37 TestAppleCert             38 ExportAppleCert            39 ImportAppleCert
+//  40 QuerySupportDataBaseType  41 GetSupportDataBaseType     42 QueryOutsideDataBaseConfig
+//  43 GetOutsideDataBaseConfig  44 UpdateOutsideDataBaseConfig 45 QueryHotSpareStatus
+//  46 QueryP2PConfig            47 UpdateP2PConfig            48 QueryUserLog
+//  49 QuerySystemLog            50 QueryLogType               51 GetLogType
+//  52 QuerySystemLogType        53 GetSystemLogType           54 GetLogPage
+//  55 ExportUserLog             56 ExportSystemLog            57 QueryDeviceLog
+//  58 ReservedLogOperation      59 QueryFaultLog              60 GetFaultLogPage
+//  61 QueryServersList          62 GetServersList             63 ExportFaultLog
+//  64 ExportDeviceLog           65 QueryOpeLogCount           66 QuerySystemLogCount
+//  67 ExportHttpsCert           68 GetExportedHttpsCert       69 GenerateHttpsCert
+//  70 GetHttpsCertDetail        71 GetHttpsCertDetailResult   72 ImportHttpsCert
+//  73 QueryVideoRelation        74 GetVideoRelation           75 UpdateVideoRelation
+//  76 GetVideoRelationResult    77 QueryVideoRelationByOrg    78 QueryVideoRelationStatue
+//  79 GetVideoRelationStatue    80 QueryDictionary            81 GetDictionary
+//  82 QueryAssociateMailList    83 GetAssociateMailList       84 QueryServerList
+//  85 QueryAvailableServers     86 GetAvailableServers        87 GetServerList
+//  88 ReservedServerOperation   89 ConfigServerPort           90 ChangeServerStatue
+//  91 QueryServerFunction       92 GetServerFunction          93 SetServerFunction
+//  94 GetServerTime             95 GetDeviceTime              96 QueryVideoServerList
+//  97 GetVideoServerList        98 QueryPicServerList         99 GetPicServerList
+// 100 QueryChannelRecordQuota  101 GetChannelRecordQuota     102 SetChannelRecordQuota
+// 103 SetNormalRecordQuotaStatus 104 SetMotionDetectRecordQuotaStatus
+// 105 SetAlarmRecordQuotaStatus 106 GenerateQuilloKey        107 SetDataSyncTaskStatus
+// 108 AddUpgradePlan           109 QueryUpgradePlanInfoList  110 GetUpgradePlanInfoList
+// 111 QueryUpgradeTaskInfoList 112 GetUpgradeTaskInfoList    113 QueryDeviceSoftVersionInfoList
+// 114 GetDeviceSoftVersionInfoList 115 ExecuteUpgradeTask    116 DeleteUpgradePlan
+// 117 DeleteUpgradeTask        118 DeleteUpgradePackage      119 SetPasswordSafeParam
+// 120 QueryPasswordSafeParam   121 GetPasswordSafeSwitch     122 SetPasswordSafeSwitch
+// 123 AddFirewallIPAllow       124 DeleteFirewallIPAllow     125 UpdateFirewallIPAllow
+// 126 QueryFirewallIPAllowList 127 GetFirewallIPAllowList    128 QueryAppleVoipCert
+// 129 GetAppleVoipCert         130 AddObserver               131 RemoveObserver
+//
+// Asynchronous operations return their request number, 0 where they draw
+// none, or -1 when the manager is not ready; getters are synchronous.
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
-  virtual bool AddObserver(ISystemConfigObserver* pObserver) = 0;
-  virtual bool RemoveObserver(ISystemConfigObserver* pObserver) = 0;
+  virtual int ReservedLogOperation() = 0;                                                   // 58
+  virtual int ReservedServerOperation() = 0;                                                // 88
+  virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
+  virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
+  virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125
+  virtual int QueryFirewallIPAllowList(IPAllowType type, const std::string& filter) = 0;    // 126
+  virtual int GetFirewallIPAllowList(int requestNumber, std::vector<FirewallIPAllow>& list) = 0;  // 127
+  virtual bool AddObserver(ISystemConfigObserver* pObserver) = 0;                           // 130
+  virtual bool RemoveObserver(ISystemConfigObserver* pObserver) = 0;                        // 131
 };
 
 }  // namespace Orvane

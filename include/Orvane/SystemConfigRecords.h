@@ -1,6 +1,9 @@
 #pragma once
-// Records of the system configuration manager that the list collector fills.
+// Records of the system configuration manager: what the list collector fills,
+// what the screens pass, and what the notifications carry.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Orvane {
 
@@ -15,6 +18,44 @@ struct EventTypeItem {
   std::string typeId;
   std::string typeName;
   int typeValue = 0;
+};
+
+// Which allow list an operation addresses; passed to the server as its number.
+enum IPAllowType : int32_t {};
+
+// One address the server's firewall lets in.
+struct FirewallIPAllow {
+  std::string id;
+  int type = 1;
+  std::string address;
+};
+
+// One device of an upgrade task's progress message.
+struct UpgradeDeviceState {
+  int value1 = 0;
+  int value2 = 0;
+  std::string stateText;
+  std::string deviceId;
+};
+
+// One entry of a device log as the server sends it.
+struct DeviceLogEntry {
+  std::string text1;
+  std::string text2;
+  std::string text3;
+  std::string text4;
+  int64_t number1 = 0;
+};
+
+// A part of a device log that a device-log query asked for.
+struct DeviceLogNotifyInfo {
+  std::string text1;
+  int number1 = 0;
+  int number2 = 0;
+  int number3 = 0;
+  std::string text2;
+  bool flag = false;
+  std::vector<DeviceLogEntry> entries;
 };
 
 }  // namespace Orvane

@@ -128,5 +128,14 @@ struct DeepCapture<NimbraMapImagesRequest> {
   }
 };
 
+// One entry per identifier, in list order.
+template <>
+struct DeepCapture<NimbraIdentifierList> {
+  static void Extra(const NimbraIdentifierList& list, std::vector<std::string>& extra) {
+    if (!list.pIds) return;
+    for (int32_t i = 0; i < list.nCount; ++i) extra.push_back(CapturedText(list.pIds[i], sizeof(list.pIds[i])));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

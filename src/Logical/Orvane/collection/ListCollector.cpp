@@ -9,6 +9,7 @@
 #include "collection/MapConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
+#include "collection/SystemConverters.h"
 #include "collection/TextConverters.h"
 
 namespace Orvane {
@@ -91,6 +92,7 @@ const Entry kEntries[] = {
                                                 // std::vector<TextPairInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
+    {10900, Run<ConvertTextValueTextList>},     // std::vector<FirewallIPAllow>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
     {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult

@@ -14,12 +14,16 @@ enum LogLevel { kLogSuccess = 4, kLogFailure = 6 };
   tovi::DPrintLog::instance()->Log((file), __LINE__, (function), "", (level), __VA_ARGS__)
 
 // The usual outcome line: okText at level 4 when ret is 0, else failFormat (with %d) at level 6.
-#define ORVANE_LOG_RESULT(file, function, ret, okText, failFormat)           \
-  do {                                                                       \
-    const int orvaneLogRet_ = (ret);                                         \
-    if (orvaneLogRet_ == 0) {                                                \
-      ORVANE_LOG(file, function, ::Orvane::kLogSuccess, "%s", okText);       \
-    } else {                                                                 \
-      ORVANE_LOG(file, function, ::Orvane::kLogFailure, failFormat, orvaneLogRet_); \
-    }                                                                        \
+#define ORVANE_LOG_RESULT(file, function, ret, okText, failFormat) \
+  ORVANE_LOG_RESULT_AT(file, function, ret, okText, failFormat, ::Orvane::kLogFailure)
+
+// The same with the failure line at the given level (some operations log both outcomes at 4).
+#define ORVANE_LOG_RESULT_AT(file, function, ret, okText, failFormat, failLevel) \
+  do {                                                                         \
+    const int orvaneLogRet_ = (ret);                                           \
+    if (orvaneLogRet_ == 0) {                                                  \
+      ORVANE_LOG(file, function, ::Orvane::kLogSuccess, "%s", okText);         \
+    } else {                                                                   \
+      ORVANE_LOG(file, function, (failLevel), failFormat, orvaneLogRet_);      \
+    }                                                                          \
   } while (0)
