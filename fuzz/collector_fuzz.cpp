@@ -22,6 +22,7 @@
 
 #include "Orvane/EventConfigRecords.h"
 #include "Orvane/IDomainManager.h"
+#include "Orvane/IEmapManager.h"
 #include "Orvane/IRemoteDevice.h"
 #include "Orvane/InvestigationRecords.h"
 #include "Orvane/RecordPlanRecords.h"
@@ -170,6 +171,9 @@ const std::vector<Shape>& Shapes() {
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
       PlainShape({201, 221}, 1092, Run<Orvane::ChannelRecordPlans>),
+      PlainShape({9950}, 3292, Run<std::vector<Orvane::MapsListInfo>>),
+      {{9951}, 3292, {}, 0, kNone, Run<Orvane::MapsListInfo>},
+      PlainShape({14001}, 764, Run<std::vector<Orvane::RadarBindCameraInfo>>),
   };
   return shapes;
 }

@@ -154,6 +154,14 @@ struct DeepCapture<NimbraPlanIdList> {
     extra.push_back(ArrayBytes(r.pPlanIds, r.nCount));
   }
 };
+// extra[0]: the picture addresses, count fields of 1280 bytes.
+template <>
+struct DeepCapture<NimbraMapImagesRequest> {
+  static void Extra(const NimbraMapImagesRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pImages, r.nCount));
+  }
+};
+
 // One entry per identifier, in list order.
 template <>
 struct DeepCapture<NimbraIdentifierList> {

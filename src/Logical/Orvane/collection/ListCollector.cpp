@@ -7,6 +7,7 @@
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
+#include "collection/MapConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/StorageConverters.h"
@@ -91,6 +92,8 @@ const Entry kEntries[] = {
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo
     {9902, Run<ConvertTextTripleValueList>},    // std::vector<TextTripleValueInfo>
     {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
+    {9950, Run<ConvertRasterMapList>},          // std::vector<MapsListInfo>
+    {9951, Run<ConvertRasterMapDetail>},        // MapsListInfo
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
                                                 // std::vector<IncidentType>
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
@@ -103,6 +106,7 @@ const Entry kEntries[] = {
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
     {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
+    {14001, Run<ConvertRadarCameraList>},       // std::vector<RadarBindCameraInfo>
 };
 // clang-format on
 
