@@ -106,6 +106,15 @@ std::vector<ListShape> DeviceDetailLists() {
   };
 }
 
+// The sources and the twelve arrays of the eleven blocks of an alarm plan.
+std::vector<ListShape> AlarmPlanLists() {
+  return {
+      Nested(2512, 2520, 378), Nested(2704, 2712, 64),  Nested(2744, 2752, 64),  Nested(2792, 2800, 64),
+      Nested(2724, 2728, 68),  Nested(3084, 3088, 2308), Nested(2876, 2880, 634), Nested(3100, 3104, 128),
+      Nested(2764, 2768, 320), Nested(3048, 3056, 128), Nested(2964, 2968, 72),  Nested(3064, 3072, 314),
+  };
+}
+
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = {
       {{103}, 4, {}, 56, kNone, Run<Texts>},
@@ -149,6 +158,7 @@ const std::vector<Shape>& Shapes() {
       {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
+      {{3007}, 3112, AlarmPlanLists(), 0, kNone, Run<Orvane::EventInfo>},
   };
   return shapes;
 }

@@ -6,6 +6,7 @@
 
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
+#include "collection/EventConfigConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/TextConverters.h"
@@ -62,6 +63,7 @@ const Entry kEntries[] = {
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
+    {3007, Run<ConvertAlarmPlanDetail>},        // EventInfo
     {3009, Run<ConvertTextList64>},             // std::vector<std::string>
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
