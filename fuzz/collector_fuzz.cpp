@@ -159,6 +159,23 @@ const std::vector<Shape>& Shapes() {
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
       {{3007}, 3112, AlarmPlanLists(), 0, kNone, Run<Orvane::EventInfo>},
+      {{3011}, 16, {Nested(4, 8, 2680, {Nested(2512, 2520, 378)})}, 0, kNone, Run<Orvane::EventPageInfo>},
+      {{3006},
+       16,
+       {Nested(0, 8, 80, {Nested(64, 72, 320)})},
+       0,
+       kNone,
+       Run<std::map<std::string, Orvane::EventResourceConfig>>},
+      {{3026},
+       16,
+       {Nested(0, 8, 336, {Nested(320, 328, 48, {Nested(32, 40, 30)})})},
+       0,
+       kNone,
+       Run<std::vector<Orvane::AlarmVacationTemplateInfo>>},
+      {{3027}, 336, {Nested(320, 328, 48, {Nested(32, 40, 30)})}, 0, kNone, Run<Orvane::AlarmVacationTemplateInfo>},
+      {{3023}, 16, {Nested(0, 8, 592, {Nested(576, 584, 12)})}, 0, kNone, Run<std::vector<Orvane::AlarmCombinationRule>>},
+      {{3024}, 16, {Nested(4, 8, 1152, {Nested(1140, 1144, 634)})}, 0, kNone, Run<Orvane::AlarmCombinationSourcePage>},
+      {{10504}, 1792, {Nested(4, 1776, 1722), Nested(8, 1784, 1466)}, 0, kNone, Run<Orvane::ThirdPartyEventSourceInfo>},
   };
   return shapes;
 }

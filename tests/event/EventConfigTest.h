@@ -1,11 +1,11 @@
 #pragma once
 // Fixture of the event configuration manager tests: a ready manager behind
 // its delegate, with one recording observer.
-#include <cstring>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
-#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
 
 #include "Nimbra/Nimbra.h"
 #include "event/EventConfig.h"

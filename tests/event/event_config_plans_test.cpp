@@ -25,9 +25,9 @@ std::string Describe(const EventInfo& p) {
     for (const auto& t : v) o << '[' << t << ']';
     o << '\n';
   };
-  o << p.planId << '|' << p.name << '|' << p.enable << '|' << p.typeCode << '|' << p.secondCode << '|'
-    << p.planValue << '|' << p.description << '|' << p.extraId << '|' << p.vacationTemplateId << '|'
-    << p.vacationTemplateName << '|' << p.planFlag << '|' << p.tailFlag << '|' << p.tailText << '\n';
+  o << p.planId << '|' << p.name << '|' << p.enable << '|' << p.typeCode << '|' << p.secondCode << '|' << p.planValue
+    << '|' << p.description << '|' << p.extraId << '|' << p.vacationTemplateId << '|' << p.vacationTemplateName << '|'
+    << p.planFlag << '|' << p.tailFlag << '|' << p.tailText << '\n';
   for (const auto& s : p.sources) o << '{' << s.sourceKey << ',' << s.sourceCode << ',' << s.sourceName << '}';
   o << "\n1:" << p.linkage1.flag1 << p.linkage1.flag2 << p.linkage1.flag3 << ',' << p.linkage1.value1 << ','
     << p.linkage1.value2 << ',' << p.linkage1.value3 << ',' << p.linkage1.value4 << ',' << p.linkage1.value5;

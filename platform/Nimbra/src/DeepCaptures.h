@@ -152,6 +152,25 @@ struct DeepCapture<NimbraAlarmPlanStatus> {
     extra.push_back(ArrayBytes(r.pIds, r.nCount));
   }
 };
+// extra[0]: the second ids, extra[1]: the first ids, extra[2]: the codes.
+template <>
+struct DeepCapture<NimbraAlarmPlanPageQuery> {
+  static void Extra(const NimbraAlarmPlanPageQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pSecondIds, r.nSecondIdCount));
+    extra.push_back(ArrayBytes(r.pFirstIds, r.nFirstIdCount));
+    extra.push_back(ArrayBytes(r.pTypeCodes, r.nTypeCodeCount));
+  }
+};
+// extra[0]: the periods; extra[1 + i]: the sections of period i.
+template <>
+struct DeepCapture<NimbraAlarmVacationTemplate> {
+  static void Extra(const NimbraAlarmVacationTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+    if (!r.pPeriods) return;
+    for (int32_t i = 0; i < r.nPeriodCount; ++i)
+      extra.push_back(ArrayBytes(r.pPeriods[i].pSections, r.pPeriods[i].nSectionCount));
+  }
+};
 
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -199,6 +199,34 @@ typedef struct NimbraAlarmPlanPageQuery {
   const char (*pTypeCodes)[64];
 } NimbraAlarmPlanPageQuery;
 
+/* A page of the sources of a combination rule. */
+typedef struct NimbraAlarmCombinationSourceQuery {
+  int32_t nPageIndex;
+  int32_t nPageSize;
+  char szRuleId[64];
+  char szKeyword[512];
+} NimbraAlarmCombinationSourceQuery;
+
+/* Alarm vacation templates: periods, each with its sections. */
+typedef struct NimbraAlarmVacationSection {
+  char szBegin[15];
+  char szEnd[15];
+} NimbraAlarmVacationSection;
+
+typedef struct NimbraAlarmVacationPeriod {
+  char szBegin[15];
+  char szEnd[15];
+  int32_t nSectionCount;
+  const NimbraAlarmVacationSection* pSections;
+} NimbraAlarmVacationPeriod;
+
+typedef struct NimbraAlarmVacationTemplate {
+  char szTemplateId[64];
+  char szName[256];
+  int32_t nPeriodCount;
+  const NimbraAlarmVacationPeriod* pPeriods;
+} NimbraAlarmVacationTemplate;
+
 #ifdef __cplusplus
 }
 #endif
@@ -312,3 +340,17 @@ NIMBRA_LAYOUT(NimbraAlarmPlanPageQuery, pFirstIds, 280);
 NIMBRA_LAYOUT(NimbraAlarmPlanPageQuery, nTypeCodeCount, 288);
 NIMBRA_LAYOUT(NimbraAlarmPlanPageQuery, pTypeCodes, 296);
 NIMBRA_SIZE(NimbraAlarmPlanPageQuery, 304);
+NIMBRA_LAYOUT(NimbraAlarmCombinationSourceQuery, nPageSize, 4);
+NIMBRA_LAYOUT(NimbraAlarmCombinationSourceQuery, szRuleId, 8);
+NIMBRA_LAYOUT(NimbraAlarmCombinationSourceQuery, szKeyword, 72);
+NIMBRA_SIZE(NimbraAlarmCombinationSourceQuery, 584);
+NIMBRA_LAYOUT(NimbraAlarmVacationSection, szEnd, 15);
+NIMBRA_SIZE(NimbraAlarmVacationSection, 30);
+NIMBRA_LAYOUT(NimbraAlarmVacationPeriod, szEnd, 15);
+NIMBRA_LAYOUT(NimbraAlarmVacationPeriod, nSectionCount, 32);
+NIMBRA_LAYOUT(NimbraAlarmVacationPeriod, pSections, 40);
+NIMBRA_SIZE(NimbraAlarmVacationPeriod, 48);
+NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, szName, 64);
+NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, nPeriodCount, 320);
+NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, pPeriods, 328);
+NIMBRA_SIZE(NimbraAlarmVacationTemplate, 336);

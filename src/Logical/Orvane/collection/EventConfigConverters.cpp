@@ -100,7 +100,120 @@ void ReadBlocks(CRecord plan, EventInfo& output) {
   });
 }
 
+// A vacation template: id, name, and its periods appended with their sections.
+void ReadVacationTemplate(CRecord item, AlarmVacationTemplateInfo& info) {
+  item.TextInto(0, 64, info.templateId);
+  item.TextInto(64, 256, info.name);
+  AppendRecords(Elements(item, ListAt(320, 328, 48)), info.periods, [](CRecord p, AlarmVacationPeriod& period) {
+    p.TextInto(0, 15, period.begin);
+    p.TextInto(15, 15, period.end);
+    AppendRecords(Elements(p, ListAt(32, 40, 30)), period.sections, [](CRecord s, AlarmVacationSection& section) {
+      s.TextInto(0, 15, section.begin);
+      s.TextInto(15, 15, section.end);
+    });
+  });
+}
+
 }  // namespace
+
+void ConvertAlarmPlanList(CRecord record, EventPageInfo& output) {
+  output.totalCount = record.Int(0);
+  AppendRecords(Elements(record, PagedList(2680)), output.plans, [](CRecord item, AlarmPlanEntry& plan) {
+    item.TextInto(0, 64, plan.planId);
+    item.TextInto(64, 250, plan.name);
+    plan.enable = item.Byte(314);
+    plan.typeCode = item.Decimal(315, 64);
+    plan.secondCode = item.Decimal(379, 65);
+    plan.planValue = item.Int(444);
+    item.TextInto(464, 2048, plan.description);
+    AppendRecords(Elements(item, ListAt(2512, 2520, 378)), plan.sources, ReadSource);
+    item.TextInto(2528, 64, plan.extraId);
+    item.TextInto(2592, 64, plan.vacationTemplateId);
+    uint8_t* const flags[] = {&plan.flag1, &plan.flag2, &plan.flag3, &plan.flag4,  &plan.flag5, &plan.flag6,
+                              &plan.flag7, &plan.flag8, &plan.flag9, &plan.flag10, &plan.flag11};
+    for (size_t i = 0; i < 11; ++i) *flags[i] = item.Byte(2664 + i);
+  });
+}
+
+void ConvertResourceConfigStatusMap(CRecord record, std::map<std::string, EventResourceConfig>& output) {
+  for (CRecord item : Elements(record, PlainList(80))) {
+    const std::string resourceId = item.Text(0, 64);
+    EventResourceConfig& config = output[resourceId];
+    config.resourceId = resourceId;
+    AppendRecords(Elements(item, ListAt(64, 72, 320)), config.plans, [](CRecord plan, TextPairInfo& pair) {
+      plan.TextInto(0, 64, pair.strFirst);
+      plan.TextInto(64, 256, pair.strSecond);
+    });
+  }
+}
+
+void ConvertVacationTemplateList(CRecord record, std::vector<AlarmVacationTemplateInfo>& output) {
+  AppendRecords(Elements(record, PlainList(336)), output, ReadVacationTemplate);
+}
+
+void ConvertVacationTemplateDetail(CRecord record, AlarmVacationTemplateInfo& output) {
+  ReadVacationTemplate(record, output);
+}
+
+void ConvertAlarmCombinationRuleList(CRecord record, std::vector<AlarmCombinationRule>& output) {
+  AppendRecords(Elements(record, PlainList(592)), output, [](CRecord item, AlarmCombinationRule& rule) {
+    item.TextInto(0, 64, rule.ruleId);
+    item.TextInto(64, 250, rule.ruleName);
+    item.TextInto(314, 258, rule.ruleText);
+    rule.ruleType = item.Int(572);
+    AppendRecords(Elements(item, ListAt(576, 584, 12)), rule.items, [](CRecord term, AlarmCombinationRuleItem& v) {
+      v.value1 = term.Int(0);
+      v.value2 = term.Int(4);
+      v.flag = term.Byte(8);
+    });
+  });
+}
+
+void ConvertCombinationSourcePage(CRecord record, AlarmCombinationSourcePage& output) {
+  output.totalCount = record.Int(0);
+  AppendRecords(Elements(record, PagedList(1152)), output.sources, [](CRecord item, AlarmCombinationSource& source) {
+    item.TextInto(0, 64, source.text1);
+    item.TextInto(64, 250, source.text2);
+    item.TextInto(314, 256, source.text3);
+    item.TextInto(570, 314, source.text4);
+    item.TextInto(64, 250, source.text5);  // the platform has no field of its own for it
+    item.TextInto(884, 256, source.text6);
+    AppendRecords(Elements(item, ListAt(1140, 1144, 634)), source.items, [](CRecord member, TextQuadInfo& quad) {
+      member.TextInto(0, 64, quad.strFirst);
+      member.TextInto(64, 250, quad.strSecond);
+      member.TextInto(314, 64, quad.strThird);
+      member.TextInto(378, 256, quad.strFourth);
+    });
+  });
+}
+
+void ConvertEventSourceRecord(CRecord record, ThirdPartyEventSourceInfo& output) {
+  record.TextInto(12, 64, output.text1);
+  record.TextInto(76, 250, output.text2);
+  record.TextInto(326, 250, output.text3);
+  record.TextInto(576, 64, output.text4);
+  record.TextInto(640, 56, output.text5);
+  record.TextInto(696, 56, output.text6);
+  record.TextInto(752, 1024, output.text7);
+  output.entryCount = record.Int(4);
+  AppendRecords(Elements(record, ListAt(4, 1776, 1722)), output.entries, [](CRecord item, ThirdPartySourceEntry& e) {
+    item.TextInto(0, 64, e.text1);
+    item.TextInto(64, 128, e.text2);
+    item.TextInto(192, 250, e.text3);
+    item.TextInto(442, 64, e.text4);
+    item.TextInto(506, 128, e.text5);
+    item.TextInto(634, 64, e.text6);
+    item.TextInto(698, 1024, e.text7);
+  });
+  output.itemCount = record.Int(8);
+  AppendRecords(Elements(record, ListAt(8, 1784, 1466)), output.items, [](CRecord item, ThirdPartySourceItem& e) {
+    item.TextInto(0, 64, e.text1);
+    item.TextInto(64, 64, e.text2);
+    item.TextInto(128, 250, e.text3);
+    item.TextInto(378, 64, e.text4);
+    item.TextInto(442, 1024, e.text5);
+  });
+}
 
 void ConvertAlarmPlanDetail(CRecord record, EventInfo& output) {
   record.TextInto(0, 64, output.planId);

@@ -63,10 +63,16 @@ const Entry kEntries[] = {
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
+    {3006, Run<ConvertResourceConfigStatusMap>}, // std::map<std::string, EventResourceConfig>
     {3007, Run<ConvertAlarmPlanDetail>},        // EventInfo
     {3009, Run<ConvertTextList64>},             // std::vector<std::string>
+    {3011, Run<ConvertAlarmPlanList>},          // EventPageInfo
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
+    {3023, Run<ConvertAlarmCombinationRuleList>}, // std::vector<AlarmCombinationRule>
+    {3024, Run<ConvertCombinationSourcePage>},  // AlarmCombinationSourcePage
+    {3026, Run<ConvertVacationTemplateList>},   // std::vector<AlarmVacationTemplateInfo>
+    {3027, Run<ConvertVacationTemplateDetail>}, // AlarmVacationTemplateInfo
     {3028, Run<ConvertTextList256>},            // std::vector<std::string>
     {3500, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
     {3501, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
@@ -89,6 +95,7 @@ const Entry kEntries[] = {
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
+    {10504, Run<ConvertEventSourceRecord>},     // ThirdPartyEventSourceInfo
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>

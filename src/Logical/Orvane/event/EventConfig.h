@@ -97,6 +97,18 @@ class CEventConfig : public CManagerBase<CEventConfig, IEventConfigObserver, Com
   void HandleDelEventBySources(int nPlatformHandle, const std::vector<std::string>& vecSourceCodes, int nRequestNum);
   void HandleEnableEvent(int nPlatformHandle, const std::vector<std::string>& vecPlanIds, bool bEnable,
                          bool bSecondFlag, int nRequestNum);
+  void HandleQueryEventList(int nPlatformHandle, const QueryEventListParam& param, int nRequestNum);
+  void HandleQueryEventConfigList(int nPlatformHandle, const std::vector<std::string>& vecResourceIds, int nRequestNum);
+  void HandleQueryEventTypeConfigedSources(int nPlatformHandle, int nAlarmType, int nRequestNum);
+  void HandleQueryThridPartyEventSoucesList(int nPlatformHandle, const std::string& strText, int nRequestNum);
+  void HandleQueryAlarmCombinationRules(int nPlatformHandle, const std::string& strText, int nRequestNum);
+  void HandleQueryAlarmCombinationSourcesByPage(int nPlatformHandle, const CombintionAlarmSourceParam& param,
+                                                int nRequestNum);
+  void HandleQueryAlarmVacationTemplateInfo(int nPlatformHandle, const std::string& strTemplateId, int nRequestNum);
+  void HandleQueryAlarmVacationTemplateList(int nPlatformHandle, int nRequestNum);
+  void HandleAddAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info, int nRequestNum);
+  void HandleModifyAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info, int nRequestNum);
+  void HandleDeleteAlarmVacationTemplate(int nPlatformHandle, const std::string& strTemplateId, int nRequestNum);
   void HandleRefreshAlarmPlan(const std::string& strPlanId);
   void HandleIgnoreAlarmPlanNotice(const std::string& strPlanId);
 
@@ -116,6 +128,9 @@ class CEventConfig : public CManagerBase<CEventConfig, IEventConfigObserver, Com
     return TakeResult(map, nRequestNum, output);
   }
   void NotifyText(int nOperation, int nErrorCode, int nRequestNum, std::string strText);
+  // Names each plan of the page after its vacation template, from the list
+  // stored under the same number, which it then drops; stores the page.
+  void PutPageWithVacationNames(int nRequestNum, EventPageInfo page);
 
   boost::mutex m_resultMutex;  // guards the result maps and the custom code types
   std::map<int, std::map<std::string, EventResourceConfig>> m_eventConfigListResults;

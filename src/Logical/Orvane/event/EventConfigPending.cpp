@@ -3,17 +3,6 @@
 
 namespace Orvane {
 
-int CEventConfig::QueryEventList(const QueryEventListParam&) { return -1; }
-int CEventConfig::QueryEventTypeConfigedSources(int) { return -1; }
-int CEventConfig::QueryEventConfigList(const std::vector<std::string>&) { return -1; }
-int CEventConfig::QueryThridPartyEventSoucesList(const std::string&) { return -1; }
-int CEventConfig::QueryAlarmCombinationRules(const std::string&) { return -1; }
-int CEventConfig::QueryAlarmCombinationSourcesByPage(const CombintionAlarmSourceParam&) { return -1; }
-int CEventConfig::QueryAlarmVacationTemplateInfo(const std::string&) { return -1; }
-int CEventConfig::QueryAlarmVacationTemplateList() { return -1; }
-int CEventConfig::AddAlarmVacationTemplate(const AlarmVacationTemplateInfo&) { return -1; }
-int CEventConfig::ModifyAlarmVacationTemplate(const AlarmVacationTemplateInfo&) { return -1; }
-int CEventConfig::DeleteAlarmVacationTemplate(const std::string&) { return -1; }
 int CEventConfig::QueryEmailTemplatesCount(int (&)[2], int, int) { return -1; }
 int CEventConfig::QueryEmailTemplateList() { return -1; }
 int CEventConfig::AddEmailTemplate(const EmailTemplateInfo&) { return -1; }

@@ -202,4 +202,33 @@ CAlarmPlanPageRequest::CAlarmPlanPageRequest(const QueryEventListParam& param) {
   m_query.pTypeCodes = m_arrays.Texts64(codes, m_query.nTypeCodeCount);
 }
 
+CAlarmVacationTemplateRequest::CAlarmVacationTemplateRequest(const AlarmVacationTemplateInfo& info, bool bWithId) {
+  std::memset(&m_record, 0, sizeof(m_record));
+  if (bWithId) Put(m_record.szTemplateId, info.templateId);
+  Put(m_record.szName, info.name);
+  CRequestArrays& arrays = m_arrays;
+  m_record.pPeriods = PutItems<NimbraAlarmVacationPeriod>(
+      arrays, info.periods, m_record.nPeriodCount,
+      [&arrays](const AlarmVacationPeriod& period, NimbraAlarmVacationPeriod& entry) {
+        Put(entry.szBegin, period.begin);
+        Put(entry.szEnd, period.end);
+        entry.pSections = PutItems<NimbraAlarmVacationSection>(
+            arrays, period.sections, entry.nSectionCount,
+            [](const AlarmVacationSection& section, NimbraAlarmVacationSection& e) {
+              Put(e.szBegin, section.begin);
+              Put(e.szEnd, section.end);
+            });
+      });
+}
+
+NimbraAlarmCombinationSourceQuery CombinationSourceQuery(const CombintionAlarmSourceParam& param) {
+  NimbraAlarmCombinationSourceQuery query;
+  std::memset(&query, 0, sizeof(query));
+  query.nPageIndex = param.pageIndex;
+  query.nPageSize = param.pageSize;
+  Put(query.szRuleId, param.ruleId);
+  Put(query.szKeyword, param.keyword);
+  return query;
+}
+
 }  // namespace Orvane

@@ -15,6 +15,13 @@
 
 namespace Orvane {
 
+// The text the platform wrote into a fixed output field, never past the field.
+template <size_t N>
+std::string FixedFieldText(const char (&field)[N]) {
+  const void* nul = std::memchr(field, '\0', N);
+  return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : N);
+}
+
 // Arrays lent to one platform call.
 class CRequestArrays {
  public:
@@ -90,5 +97,21 @@ class CAlarmPlanPageRequest {
   CRequestArrays m_arrays;
   NimbraAlarmPlanPageQuery m_query{};
 };
+
+// Adding (no id: the platform assigns it) or updating a vacation template.
+class CAlarmVacationTemplateRequest {
+ public:
+  CAlarmVacationTemplateRequest(const AlarmVacationTemplateInfo& info, bool bWithId);
+  CAlarmVacationTemplateRequest(const CAlarmVacationTemplateRequest&) = delete;
+  CAlarmVacationTemplateRequest& operator=(const CAlarmVacationTemplateRequest&) = delete;
+  const NimbraAlarmVacationTemplate* Get() const { return &m_record; }
+
+ private:
+  CRequestArrays m_arrays;
+  NimbraAlarmVacationTemplate m_record{};
+};
+
+// A page of the sources of a combination rule.
+NimbraAlarmCombinationSourceQuery CombinationSourceQuery(const CombintionAlarmSourceParam& param);
 
 }  // namespace Orvane
