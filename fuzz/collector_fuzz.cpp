@@ -28,6 +28,7 @@
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
+#include "collection/EventConfigConverters.h"
 #include "collection/ListCollector.h"
 
 namespace {
@@ -63,6 +64,18 @@ void Run(unsigned int code, const void* record) {
   Orvane::CollectListResult(code, record, 0, &output);
   Orvane::CollectListResult(code, nullptr, 0, &output);
   Orvane::CollectListResult(code, record, 0, nullptr);
+}
+
+// The alarm type lists go to a holder of the list: a filled one, then one holding none.
+template <class Item>
+void RunHolder(unsigned int code, const void* record) {
+  std::vector<Item> items;
+  Orvane::ListHolder<Item> holder{&items, 0};
+  Orvane::CollectListResult(code, record, 0, &holder);
+  Orvane::CollectListResult(code, record, 0, &holder);
+  Orvane::ListHolder<Item> none{};
+  Orvane::CollectListResult(code, record, 0, &none);
+  Orvane::CollectListResult(code, nullptr, 0, &holder);
 }
 
 ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
@@ -175,6 +188,9 @@ const std::vector<Shape>& Shapes() {
       {{3027}, 336, {Nested(320, 328, 48, {Nested(32, 40, 30)})}, 0, kNone, Run<Orvane::AlarmVacationTemplateInfo>},
       {{3023}, 16, {Nested(0, 8, 592, {Nested(576, 584, 12)})}, 0, kNone, Run<std::vector<Orvane::AlarmCombinationRule>>},
       {{3024}, 16, {Nested(4, 8, 1152, {Nested(1140, 1144, 634)})}, 0, kNone, Run<Orvane::AlarmCombinationSourcePage>},
+      PlainShape({3016}, 564, RunHolder<Orvane::SoftTriggerAlarmInfo>),
+      PlainShape({3025}, 636, RunHolder<Orvane::CustomAlarmCodeTypeInfo>),
+      PlainShape({10100}, 592, Run<std::vector<Orvane::EmailTemplateInfo>>, 584),
       {{10504}, 1792, {Nested(4, 1776, 1722), Nested(8, 1784, 1466)}, 0, kNone, Run<Orvane::ThirdPartyEventSourceInfo>},
   };
   return shapes;

@@ -171,6 +171,19 @@ struct DeepCapture<NimbraAlarmVacationTemplate> {
       extra.push_back(ArrayBytes(r.pPeriods[i].pSections, r.pPeriods[i].nSectionCount));
   }
 };
+// extra[0]: the content, as long as the record says.
+template <>
+struct DeepCapture<NimbraAlarmProtocolTemplate> {
+  static void Extra(const NimbraAlarmProtocolTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pContent, r.nContentLength));
+  }
+};
+template <>
+struct DeepCapture<NimbraMailTemplate> {
+  static void Extra(const NimbraMailTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pContent, r.nContentLength));
+  }
+};
 
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -227,6 +227,39 @@ typedef struct NimbraAlarmVacationTemplate {
   const NimbraAlarmVacationPeriod* pPeriods;
 } NimbraAlarmVacationTemplate;
 
+/* Alarm-protocol templates: the content behind a pointer, with its length. */
+typedef struct NimbraAlarmProtocolTemplate {
+  char szTemplateId[64];
+  char szName[256];
+  int32_t nContentLength;
+  const char* pContent;
+} NimbraAlarmProtocolTemplate;
+
+/* Mail templates. */
+typedef struct NimbraMailTemplate {
+  char szTemplateId[64];
+  int32_t nType;
+  char szName[256];
+  char szSubject[256];
+  int32_t nContentLength;
+  const char* pContent;
+} NimbraMailTemplate;
+
+typedef struct NimbraSoftTriggerAlarmType {
+  char szTypeId[64];
+  char szName[250];
+  char szRemark[250];
+} NimbraSoftTriggerAlarmType;
+
+typedef struct NimbraCustomAlarmCodeType {
+  char szCode[64]; /* decimal number as text */
+  char szTypeId[64];
+  char szRemark[250];
+  char szName[250];
+  uint8_t byFlag;
+  int32_t nValue;
+} NimbraCustomAlarmCodeType;
+
 #ifdef __cplusplus
 }
 #endif
@@ -354,3 +387,22 @@ NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, szName, 64);
 NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, nPeriodCount, 320);
 NIMBRA_LAYOUT(NimbraAlarmVacationTemplate, pPeriods, 328);
 NIMBRA_SIZE(NimbraAlarmVacationTemplate, 336);
+NIMBRA_LAYOUT(NimbraAlarmProtocolTemplate, szName, 64);
+NIMBRA_LAYOUT(NimbraAlarmProtocolTemplate, nContentLength, 320);
+NIMBRA_LAYOUT(NimbraAlarmProtocolTemplate, pContent, 328);
+NIMBRA_SIZE(NimbraAlarmProtocolTemplate, 336);
+NIMBRA_LAYOUT(NimbraMailTemplate, nType, 64);
+NIMBRA_LAYOUT(NimbraMailTemplate, szName, 68);
+NIMBRA_LAYOUT(NimbraMailTemplate, szSubject, 324);
+NIMBRA_LAYOUT(NimbraMailTemplate, nContentLength, 580);
+NIMBRA_LAYOUT(NimbraMailTemplate, pContent, 584);
+NIMBRA_SIZE(NimbraMailTemplate, 592);
+NIMBRA_LAYOUT(NimbraSoftTriggerAlarmType, szName, 64);
+NIMBRA_LAYOUT(NimbraSoftTriggerAlarmType, szRemark, 314);
+NIMBRA_SIZE(NimbraSoftTriggerAlarmType, 564);
+NIMBRA_LAYOUT(NimbraCustomAlarmCodeType, szTypeId, 64);
+NIMBRA_LAYOUT(NimbraCustomAlarmCodeType, szRemark, 128);
+NIMBRA_LAYOUT(NimbraCustomAlarmCodeType, szName, 378);
+NIMBRA_LAYOUT(NimbraCustomAlarmCodeType, byFlag, 628);
+NIMBRA_LAYOUT(NimbraCustomAlarmCodeType, nValue, 632);
+NIMBRA_SIZE(NimbraCustomAlarmCodeType, 636);

@@ -215,6 +215,37 @@ void ConvertEventSourceRecord(CRecord record, ThirdPartyEventSourceInfo& output)
   });
 }
 
+void ConvertSoftTriggerAlarmTypeList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output) {
+  if (!output.pItems) return;
+  AppendRecords(Elements(record, PlainList(564)), *output.pItems, [](CRecord item, SoftTriggerAlarmInfo& type) {
+    item.TextInto(0, 64, type.typeId);
+    item.TextInto(64, 250, type.name);
+    item.TextInto(314, 250, type.remark);
+  });
+}
+
+void ConvertCustomAlarmCodeTypeList(CRecord record, ListHolder<CustomAlarmCodeTypeInfo>& output) {
+  if (!output.pItems) return;
+  AppendRecords(Elements(record, PlainList(636)), *output.pItems, [](CRecord item, CustomAlarmCodeTypeInfo& type) {
+    type.code = item.Decimal(0, 64);
+    item.TextInto(64, 64, type.typeId);
+    item.TextInto(378, 250, type.name);
+    item.TextInto(128, 250, type.remark);
+    type.flag = item.Byte(628) != 0;
+    type.value = item.Int(632);
+  });
+}
+
+void ConvertMailTemplateList(CRecord record, std::vector<EmailTemplateInfo>& output) {
+  AppendRecords(Elements(record, PlainList(592)), output, [](CRecord item, EmailTemplateInfo& mail) {
+    item.TextInto(0, 64, mail.templateId);
+    mail.templateType = item.Int(64);
+    item.TextInto(68, 256, mail.name);
+    item.TextInto(324, 256, mail.subject);
+    mail.content = item.PointedText(584);
+  });
+}
+
 void ConvertAlarmPlanDetail(CRecord record, EventInfo& output) {
   record.TextInto(0, 64, output.planId);
   record.TextInto(64, 250, output.name);

@@ -3,6 +3,7 @@
 // configuration status, vacation templates, combination rules and sources,
 // event sources, alarm types and mail templates. Same form as the simple list
 // converters: platform record, caller's output (never null).
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,5 +28,19 @@ void ConvertAlarmCombinationRuleList(CRecord record, std::vector<AlarmCombinatio
 void ConvertCombinationSourcePage(CRecord record, AlarmCombinationSourcePage& output);
 // The event sources of outside systems (10504), one record with two lists.
 void ConvertEventSourceRecord(CRecord record, ThirdPartyEventSourceInfo& output);
+
+// The caller's list behind a holder, as the alarm type lists are handed over:
+// a null list pointer converts nothing.
+template <class Item>
+struct ListHolder {
+  std::vector<Item>* pItems = nullptr;
+  int32_t nReserved = 0;
+};
+
+// Soft-trigger alarm types (3016) and custom alarm code types (3025), appended to the held list.
+void ConvertSoftTriggerAlarmTypeList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output);
+void ConvertCustomAlarmCodeTypeList(CRecord record, ListHolder<CustomAlarmCodeTypeInfo>& output);
+// Mail templates (10100); the content is the pointed text, empty when there is none.
+void ConvertMailTemplateList(CRecord record, std::vector<EmailTemplateInfo>& output);
 
 }  // namespace Orvane

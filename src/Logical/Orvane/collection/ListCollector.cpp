@@ -69,8 +69,10 @@ const Entry kEntries[] = {
     {3011, Run<ConvertAlarmPlanList>},          // EventPageInfo
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
+    {3016, Run<ConvertSoftTriggerAlarmTypeList>}, // ListHolder<SoftTriggerAlarmInfo>
     {3023, Run<ConvertAlarmCombinationRuleList>}, // std::vector<AlarmCombinationRule>
     {3024, Run<ConvertCombinationSourcePage>},  // AlarmCombinationSourcePage
+    {3025, Run<ConvertCustomAlarmCodeTypeList>}, // ListHolder<CustomAlarmCodeTypeInfo>
     {3026, Run<ConvertVacationTemplateList>},   // std::vector<AlarmVacationTemplateInfo>
     {3027, Run<ConvertVacationTemplateDetail>}, // AlarmVacationTemplateInfo
     {3028, Run<ConvertTextList256>},            // std::vector<std::string>
@@ -92,6 +94,7 @@ const Entry kEntries[] = {
                                                 // std::vector<IncidentType>
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
     {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
+    {10100, Run<ConvertMailTemplateList>},      // std::vector<EmailTemplateInfo>
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>

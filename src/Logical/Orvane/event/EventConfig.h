@@ -109,6 +109,24 @@ class CEventConfig : public CManagerBase<CEventConfig, IEventConfigObserver, Com
   void HandleAddAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info, int nRequestNum);
   void HandleModifyAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info, int nRequestNum);
   void HandleDeleteAlarmVacationTemplate(int nPlatformHandle, const std::string& strTemplateId, int nRequestNum);
+  void HandleQueryAlarmProtocolTemplateInfo(int nPlatformHandle, const std::string& strTemplateId, int nRequestNum);
+  void HandleQueryAlarmProtocolTemplateList(int nPlatformHandle, int nRequestNum);
+  void HandleAddAlarmProtocolTemplate(int nPlatformHandle, const AlarmProtocolTemplateInfo& info, int nRequestNum);
+  void HandleModifyAlarmProtocolTemplate(int nPlatformHandle, const AlarmProtocolTemplateInfo& info, int nRequestNum);
+  void HandleDeleteAlarmProtocolTemplate(int nPlatformHandle, const std::string& strTemplateId, int nRequestNum);
+  void HandleQueryEmailTemplateList(int nPlatformHandle, int nRequestNum);
+  void HandleAddEmailTemplate(int nPlatformHandle, const EmailTemplateInfo& info);
+  void HandleModifyEmailTemplate(int nPlatformHandle, const EmailTemplateInfo& info);
+  void HandleDeleteEmailTemplate(int nPlatformHandle, const std::string& strTemplateId);
+  void HandleAddSoftTriggerAlarmType(int nPlatformHandle, const SoftTriggerAlarmInfo& info);
+  void HandleUpdateSoftTriggerAlarmType(int nPlatformHandle, const SoftTriggerAlarmInfo& info);
+  void HandleDeleteSoftTriggerAlarmType(int nPlatformHandle, int nDeleteOption, const std::string& strTypeId,
+                                        int nRequestNum);
+  void HandleQuerySoftTriggerAlarmTypeList(int nPlatformHandle, const std::string& strQueryText, int nRequestNum);
+  void HandleAddCustomAlarmCodeType(int nPlatformHandle, const CustomAlarmCodeTypeInfo& info);
+  void HandleUpdateCustomAlarmCodeType(int nPlatformHandle, const CustomAlarmCodeTypeInfo& info);
+  void HandleDeleteCustomAlarmCodeType(int nPlatformHandle, const std::string& strTypeId, int nRequestNum);
+  void HandleQueryCustomAlarmCodeTypeList(int nPlatformHandle, const std::string& strQueryText, int nRequestNum);
   void HandleRefreshAlarmPlan(const std::string& strPlanId);
   void HandleIgnoreAlarmPlanNotice(const std::string& strPlanId);
 

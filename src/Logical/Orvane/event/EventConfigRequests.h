@@ -22,6 +22,13 @@ std::string FixedFieldText(const char (&field)[N]) {
   return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : N);
 }
 
+// A 64-byte id field for the platform: the id cut to fit, or zeroed for an id the platform writes.
+struct CPlatformId {
+  CPlatformId() = default;
+  explicit CPlatformId(const std::string& id) { tovi::DStr::strcpy_x(szId, static_cast<int>(sizeof(szId)), id); }
+  char szId[64] = {};
+};
+
 // Arrays lent to one platform call.
 class CRequestArrays {
  public:

@@ -12,7 +12,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "src/Logical/Orvane/EventConfig";
-const int kTemplateIdWidth = 64;
 
 using Op = IEventConfigObserver::Operation;
 
@@ -40,10 +39,9 @@ int CEventConfig::DeleteAlarmVacationTemplate(const std::string& strTemplateId) 
 
 void CEventConfig::HandleQueryAlarmVacationTemplateInfo(int nPlatformHandle, const std::string& strTemplateId,
                                                         int nRequestNum) {
-  char szTemplateId[kTemplateIdWidth] = {};
-  tovi::DStr::strcpy_x(szTemplateId, kTemplateIdWidth, strTemplateId);
+  const CPlatformId id(strTemplateId);
   AlarmVacationTemplateInfo info;
-  const int ret = Nimbra_GetAlarmVacationTemplateInfo(nPlatformHandle, szTemplateId, CollectListResult, &info);
+  const int ret = Nimbra_GetAlarmVacationTemplateInfo(nPlatformHandle, id.szId, CollectListResult, &info);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleQueryAlarmVacationTemplateInfo", ret,
                     "Nimbra_GetAlarmVacationTemplateInfo success.",
                     "Nimbra_GetAlarmVacationTemplateInfo failed, error code = %d");
@@ -63,16 +61,16 @@ void CEventConfig::HandleQueryAlarmVacationTemplateList(int nPlatformHandle, int
 
 void CEventConfig::HandleAddAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info,
                                                   int nRequestNum) {
-  char szNewId[kTemplateIdWidth] = {};
+  CPlatformId newId;
   int ret = 0;
   {
     const CAlarmVacationTemplateRequest request(info, false);
-    ret = Nimbra_AddAlarmVacationTemplate(nPlatformHandle, request.Get(), szNewId);
+    ret = Nimbra_AddAlarmVacationTemplate(nPlatformHandle, request.Get(), newId.szId);
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddAlarmVacationTemplate", ret,
                     "Nimbra_AddAlarmVacationTemplate success.",
                     "Nimbra_AddAlarmVacationTemplate failed, error code = %d");
-  NotifyText(Op::eAddAlarmVacationTemplate, ret, nRequestNum, FixedFieldText(szNewId));
+  NotifyText(Op::eAddAlarmVacationTemplate, ret, nRequestNum, FixedFieldText(newId.szId));
 }
 
 void CEventConfig::HandleModifyAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info,
@@ -91,10 +89,9 @@ void CEventConfig::HandleModifyAlarmVacationTemplate(int nPlatformHandle, const 
 // Only a failed delete keeps the platform's texts.
 void CEventConfig::HandleDeleteAlarmVacationTemplate(int nPlatformHandle, const std::string& strTemplateId,
                                                      int nRequestNum) {
-  char szTemplateId[kTemplateIdWidth] = {};
-  tovi::DStr::strcpy_x(szTemplateId, kTemplateIdWidth, strTemplateId);
+  const CPlatformId id(strTemplateId);
   std::vector<std::string> texts;
-  const int ret = Nimbra_DeleteAlarmVacationTemplate(nPlatformHandle, szTemplateId, CollectListResult, &texts);
+  const int ret = Nimbra_DeleteAlarmVacationTemplate(nPlatformHandle, id.szId, CollectListResult, &texts);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteAlarmVacationTemplate", ret,
                     "Nimbra_DeleteAlarmVacationTemplate success.",
                     "Nimbra_DeleteAlarmVacationTemplate failed, error code = %d");
