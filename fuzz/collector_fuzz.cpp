@@ -31,6 +31,7 @@
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
+#include "collection/EventConfigConverters.h"
 #include "collection/ListCollector.h"
 
 namespace {
@@ -66,6 +67,18 @@ void Run(unsigned int code, const void* record) {
   Orvane::CollectListResult(code, record, 0, &output);
   Orvane::CollectListResult(code, nullptr, 0, &output);
   Orvane::CollectListResult(code, record, 0, nullptr);
+}
+
+// The alarm type lists go to a holder of the list: a filled one, then one holding none.
+template <class Item>
+void RunHolder(unsigned int code, const void* record) {
+  std::vector<Item> items;
+  Orvane::ListHolder<Item> holder{&items, 0};
+  Orvane::CollectListResult(code, record, 0, &holder);
+  Orvane::CollectListResult(code, record, 0, &holder);
+  Orvane::ListHolder<Item> none{};
+  Orvane::CollectListResult(code, record, 0, &none);
+  Orvane::CollectListResult(code, nullptr, 0, &holder);
 }
 
 ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
@@ -114,6 +127,14 @@ std::vector<ListShape> TimeTemplateDays() {
   std::vector<ListShape> days;
   for (size_t day = 0; day < 7; ++day) days.push_back(Nested(264 + 16 * day, 272 + 16 * day, 30));
   return days;
+}
+// The sources and the twelve arrays of the eleven blocks of an alarm plan.
+std::vector<ListShape> AlarmPlanLists() {
+  return {
+      Nested(2512, 2520, 378), Nested(2704, 2712, 64),  Nested(2744, 2752, 64),  Nested(2792, 2800, 64),
+      Nested(2724, 2728, 68),  Nested(3084, 3088, 2308), Nested(2876, 2880, 634), Nested(3100, 3104, 128),
+      Nested(2764, 2768, 320), Nested(3048, 3056, 128), Nested(2964, 2968, 72),  Nested(3064, 3072, 314),
+  };
 }
 
 const std::vector<Shape>& Shapes() {
@@ -174,6 +195,27 @@ const std::vector<Shape>& Shapes() {
       PlainShape({9950}, 3292, Run<std::vector<Orvane::MapsListInfo>>),
       {{9951}, 3292, {}, 0, kNone, Run<Orvane::MapsListInfo>},
       PlainShape({14001}, 764, Run<std::vector<Orvane::RadarBindCameraInfo>>),
+      {{3007}, 3112, AlarmPlanLists(), 0, kNone, Run<Orvane::EventInfo>},
+      {{3011}, 16, {Nested(4, 8, 2680, {Nested(2512, 2520, 378)})}, 0, kNone, Run<Orvane::EventPageInfo>},
+      {{3006},
+       16,
+       {Nested(0, 8, 80, {Nested(64, 72, 320)})},
+       0,
+       kNone,
+       Run<std::map<std::string, Orvane::EventResourceConfig>>},
+      {{3026},
+       16,
+       {Nested(0, 8, 336, {Nested(320, 328, 48, {Nested(32, 40, 30)})})},
+       0,
+       kNone,
+       Run<std::vector<Orvane::AlarmVacationTemplateInfo>>},
+      {{3027}, 336, {Nested(320, 328, 48, {Nested(32, 40, 30)})}, 0, kNone, Run<Orvane::AlarmVacationTemplateInfo>},
+      {{3023}, 16, {Nested(0, 8, 592, {Nested(576, 584, 12)})}, 0, kNone, Run<std::vector<Orvane::AlarmCombinationRule>>},
+      {{3024}, 16, {Nested(4, 8, 1152, {Nested(1140, 1144, 634)})}, 0, kNone, Run<Orvane::AlarmCombinationSourcePage>},
+      PlainShape({3016}, 564, RunHolder<Orvane::SoftTriggerAlarmInfo>),
+      PlainShape({3025}, 636, RunHolder<Orvane::CustomAlarmCodeTypeInfo>),
+      PlainShape({10100}, 592, Run<std::vector<Orvane::EmailTemplateInfo>>, 584),
+      {{10504}, 1792, {Nested(4, 1776, 1722), Nested(8, 1784, 1466)}, 0, kNone, Run<Orvane::ThirdPartyEventSourceInfo>},
   };
   return shapes;
 }

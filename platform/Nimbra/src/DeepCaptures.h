@@ -170,6 +170,70 @@ struct DeepCapture<NimbraIdentifierList> {
     for (int32_t i = 0; i < list.nCount; ++i) extra.push_back(CapturedText(list.pIds[i], sizeof(list.pIds[i])));
   }
 };
+// Alarm plans: extra[0] the sources, then the arrays of the blocks in record
+// order (2664, 2720, 2736, 2760, 2776, 2808, 2888, 2976, 3064, 3080, 3096).
+template <>
+struct DeepCapture<NimbraAlarmPlan> {
+  static void Extra(const NimbraAlarmPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pSources, r.nSourceCount));
+    extra.push_back(ArrayBytes(r.stru2664.pTexts, r.stru2664.nTextCount));
+    extra.push_back(ArrayBytes(r.stru2720.pItems, r.stru2720.nCount));
+    extra.push_back(ArrayBytes(r.stru2736.pTexts, r.stru2736.nTextCount));
+    extra.push_back(ArrayBytes(r.stru2760.pItems, r.stru2760.nCount));
+    extra.push_back(ArrayBytes(r.stru2776.pTexts, r.stru2776.nTextCount));
+    extra.push_back(ArrayBytes(r.stru2808.pItems, r.stru2808.nCount));
+    extra.push_back(ArrayBytes(r.stru2888.pItems, r.stru2888.nCount));
+    extra.push_back(ArrayBytes(r.stru2976.pItems, r.stru2976.nCount));
+    extra.push_back(ArrayBytes(r.stru3064.pItems, r.stru3064.nCount));
+    extra.push_back(ArrayBytes(r.stru3080.pItems, r.stru3080.nCount));
+    extra.push_back(ArrayBytes(r.stru3096.pItems, r.stru3096.nCount));
+  }
+};
+// extra[0]: the 64-byte ids.
+template <>
+struct DeepCapture<NimbraAlarmPlanIdList> {
+  static void Extra(const NimbraAlarmPlanIdList& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pIds, r.nCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraAlarmPlanStatus> {
+  static void Extra(const NimbraAlarmPlanStatus& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pIds, r.nCount));
+  }
+};
+// extra[0]: the second ids, extra[1]: the first ids, extra[2]: the codes.
+template <>
+struct DeepCapture<NimbraAlarmPlanPageQuery> {
+  static void Extra(const NimbraAlarmPlanPageQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pSecondIds, r.nSecondIdCount));
+    extra.push_back(ArrayBytes(r.pFirstIds, r.nFirstIdCount));
+    extra.push_back(ArrayBytes(r.pTypeCodes, r.nTypeCodeCount));
+  }
+};
+// extra[0]: the periods; extra[1 + i]: the sections of period i.
+template <>
+struct DeepCapture<NimbraAlarmVacationTemplate> {
+  static void Extra(const NimbraAlarmVacationTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+    if (!r.pPeriods) return;
+    for (int32_t i = 0; i < r.nPeriodCount; ++i)
+      extra.push_back(ArrayBytes(r.pPeriods[i].pSections, r.pPeriods[i].nSectionCount));
+  }
+};
+// extra[0]: the content, as long as the record says.
+template <>
+struct DeepCapture<NimbraAlarmProtocolTemplate> {
+  static void Extra(const NimbraAlarmProtocolTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pContent, r.nContentLength));
+  }
+};
+template <>
+struct DeepCapture<NimbraMailTemplate> {
+  static void Extra(const NimbraMailTemplate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pContent, r.nContentLength));
+  }
+};
 
 }  // namespace Detail
 }  // namespace NimbraStub

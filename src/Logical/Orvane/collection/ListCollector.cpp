@@ -8,6 +8,7 @@
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
 #include "collection/MapConverters.h"
+#include "collection/EventConfigConverters.h"
 #include "collection/RecordReader.h"
 #include "collection/SimpleListConverters.h"
 #include "collection/StorageConverters.h"
@@ -71,9 +72,18 @@ const Entry kEntries[] = {
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
     {3004, Run<ConvertTimeTemplateList>},       // std::vector<TimeTemplateInfo>
     {3005, Run<ConvertTimeTemplate>},           // TimeTemplateInfo
+    {3006, Run<ConvertResourceConfigStatusMap>}, // std::map<std::string, EventResourceConfig>
+    {3007, Run<ConvertAlarmPlanDetail>},        // EventInfo
     {3009, Run<ConvertTextList64>},             // std::vector<std::string>
+    {3011, Run<ConvertAlarmPlanList>},          // EventPageInfo
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
+    {3016, Run<ConvertSoftTriggerAlarmTypeList>}, // ListHolder<SoftTriggerAlarmInfo>
+    {3023, Run<ConvertAlarmCombinationRuleList>}, // std::vector<AlarmCombinationRule>
+    {3024, Run<ConvertCombinationSourcePage>},  // AlarmCombinationSourcePage
+    {3025, Run<ConvertCustomAlarmCodeTypeList>}, // ListHolder<CustomAlarmCodeTypeInfo>
+    {3026, Run<ConvertVacationTemplateList>},   // std::vector<AlarmVacationTemplateInfo>
+    {3027, Run<ConvertVacationTemplateDetail>}, // AlarmVacationTemplateInfo
     {3028, Run<ConvertTextList256>},            // std::vector<std::string>
     {3500, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
     {3501, Run<ConvertTextQuadList>},           // std::vector<TextQuadInfo>
@@ -98,9 +108,11 @@ const Entry kEntries[] = {
                                                 // std::vector<IncidentType>
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
     {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
+    {10100, Run<ConvertMailTemplateList>},      // std::vector<EmailTemplateInfo>
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
+    {10504, Run<ConvertEventSourceRecord>},     // ThirdPartyEventSourceInfo
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
     {10900, Run<ConvertTextValueTextList>},     // std::vector<FirewallIPAllow>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult

@@ -1,0 +1,234 @@
+#include "event/EventConfigRequests.h"
+
+#include "tovi/DStr.h"
+
+namespace Orvane {
+namespace {
+
+// A text into a fixed field: cut to the width less one, always terminated.
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  tovi::DStr::strcpy_x(field, static_cast<int>(N), text);
+}
+template <size_t N>
+void PutDecimal(char (&field)[N], int value) {
+  Put(field, tovi::DStr::itoa(value));
+}
+
+// Lays out a vector as a zeroed counted array: write(item, element) fills each element.
+template <class Item, class Value, class Write>
+const Item* PutItems(CRequestArrays& arrays, const std::vector<Value>& values, int32_t& count, Write write) {
+  Item* items = arrays.Zeroed<Item>(values.size());
+  count = static_cast<int32_t>(values.size());
+  for (size_t i = 0; i < values.size(); ++i) write(values[i], items[i]);
+  return items;
+}
+
+void PutBlock(const EventLinkage1& l, NimbraAlarmPlanBlock2664& b, CRequestArrays& arrays) {
+  b.byFlag0 = l.flag1;
+  b.nValue4 = l.value4;
+  b.byFlag8 = l.flag2;
+  b.nValue12 = l.value1;
+  b.llValue16 = l.value2;
+  b.llValue24 = l.value3;
+  b.byFlag32 = l.flag3;
+  b.nValue36 = l.value5;
+  b.pTexts = arrays.Texts64(l.texts, b.nTextCount);
+}
+
+void PutBlock(const EventLinkage2& l, NimbraAlarmPlanBlock2736& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value1;
+  b.nValue4 = l.value2;
+  b.pTexts = arrays.Texts64(l.texts, b.nTextCount);
+}
+
+void PutBlock(const EventLinkage3& l, NimbraAlarmPlanBlock2776& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value1;
+  b.nValue8 = l.value2;
+  b.pTexts = arrays.Texts64(l.texts, b.nTextCount);
+}
+
+void PutBlock(const EventLinkage4& l, NimbraAlarmPlanBlock2720& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value;
+  b.pItems =
+      PutItems<NimbraAlarmPlanIdText>(arrays, l.items, b.nCount, [](const IdTextInfo& v, NimbraAlarmPlanIdText& e) {
+        e.nId = v.nId;
+        Put(e.szText, v.strText);
+      });
+}
+
+void PutBlock(const EventLinkage5& l, NimbraAlarmPlanBlock3080& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value;
+  b.pItems = PutItems<NimbraAlarmPlanLongTextPair>(arrays, l.items, b.nCount,
+                                                   [](const EventLinkage5Item& v, NimbraAlarmPlanLongTextPair& e) {
+                                                     e.nId = v.id;
+                                                     Put(e.szFirst, v.first);
+                                                     Put(e.szSecond, v.second);
+                                                   });
+}
+
+void PutBlock(const EventLinkage6& l, NimbraAlarmPlanBlock2808& b, CRequestArrays& arrays) {
+  b.byFlag0 = l.flag1;
+  b.byFlag1 = l.flag2;
+  Put(b.szText2, l.text);
+  b.pItems = PutItems<NimbraAlarmPlanTextTriple>(arrays, l.items, b.nCount,
+                                                 [](const TextTripleInfo& v, NimbraAlarmPlanTextTriple& e) {
+                                                   Put(e.szFirst, v.strFirst);
+                                                   Put(e.szSecond, v.strSecond);
+                                                   Put(e.szThird, v.strThird);
+                                                 });
+}
+
+void PutBlock(const EventLinkage7& l, NimbraAlarmPlanBlock3096& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value;
+  b.pItems = PutItems<NimbraAlarmPlanTextPair128>(arrays, l.pairs, b.nCount,
+                                                  [](const TextPairInfo& v, NimbraAlarmPlanTextPair128& e) {
+                                                    Put(e.szFirst, v.strFirst);
+                                                    Put(e.szSecond, v.strSecond);
+                                                  });
+}
+
+void PutBlock(const EventLinkage8& l, NimbraAlarmPlanBlock2760& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value;
+  b.pItems = PutItems<NimbraAlarmPlanTextValueText>(arrays, l.items, b.nCount,
+                                                    [](const EventLinkage8Item& v, NimbraAlarmPlanTextValueText& e) {
+                                                      Put(e.szFirst, v.first);
+                                                      e.nValue = v.value;
+                                                      Put(e.szSecond, v.second);
+                                                    });
+}
+
+void PutBlock(const EventLinkage9& l, NimbraAlarmPlanBlock2976& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value1;
+  b.nValue4 = l.value2;
+  PutDecimal(b.szNumber8, l.value3);
+  b.pItems = PutItems<NimbraAlarmPlanCodedText>(arrays, l.items, b.nCount,
+                                                [](const EventLinkage9Item& v, NimbraAlarmPlanCodedText& e) {
+                                                  PutDecimal(e.szNumber, v.value);
+                                                  Put(e.szText, v.text);
+                                                });
+}
+
+void PutBlock(const EventLinkage10& l, NimbraAlarmPlanBlock2888& b, CRequestArrays& arrays) {
+  b.nValue0 = l.value1;
+  b.nValue4 = l.value2;
+  PutDecimal(b.szNumber8, l.value3);
+  b.byFlag72 = l.flag;
+  b.pItems = PutItems<NimbraAlarmPlanTextTwoValues>(arrays, l.items, b.nCount,
+                                                    [](const EventLinkage10Item& v, NimbraAlarmPlanTextTwoValues& e) {
+                                                      Put(e.szText, v.text);
+                                                      e.nValue1 = v.value1;
+                                                      e.nValue2 = v.value2;
+                                                    });
+}
+
+void PutBlock(const EventLinkage11& l, NimbraAlarmPlanBlock3064& b, CRequestArrays& arrays) {
+  b.pItems = PutItems<NimbraAlarmPlanTextPair314>(arrays, l.pairs, b.nCount,
+                                                  [](const TextPairInfo& v, NimbraAlarmPlanTextPair314& e) {
+                                                    Put(e.szFirst, v.strFirst);
+                                                    Put(e.szSecond, v.strSecond);
+                                                  });
+}
+
+// A source travels as its code alone, at 64 of its entry.
+void PutSourceCode(const std::string& code, NimbraAlarmPlanSource& entry) { Put(entry.szCode, code); }
+
+}  // namespace
+
+template <class Info>
+void CAlarmPlanRequest::FillCommon(const Info& info, uint8_t byEnable, uint8_t byPlanFlag) {
+  Put(m_record.szName, info.name);
+  m_record.byEnable = byEnable;
+  PutDecimal(m_record.szNumber315, info.typeCode);
+  PutDecimal(m_record.szNumber379, info.secondCode);
+  m_record.nValue444 = info.planValue;
+  Put(m_record.szDescription, info.description);
+  Put(m_record.szText2528, info.extraId);
+  Put(m_record.szText2592, info.vacationTemplateId);
+  m_record.byFlag2656 = byPlanFlag;
+  PutBlock(info.linkage1, m_record.stru2664, m_arrays);
+  PutBlock(info.linkage2, m_record.stru2736, m_arrays);
+  PutBlock(info.linkage3, m_record.stru2776, m_arrays);
+  PutBlock(info.linkage4, m_record.stru2720, m_arrays);
+  PutBlock(info.linkage5, m_record.stru3080, m_arrays);
+  PutBlock(info.linkage6, m_record.stru2808, m_arrays);
+  PutBlock(info.linkage7, m_record.stru3096, m_arrays);
+  PutBlock(info.linkage8, m_record.stru2760, m_arrays);
+  PutBlock(info.linkage9, m_record.stru2976, m_arrays);
+  PutBlock(info.linkage10, m_record.stru2888, m_arrays);
+  PutBlock(info.linkage11, m_record.stru3064, m_arrays);
+}
+
+CAlarmPlanRequest::CAlarmPlanRequest(const AddEventInfo& info) {
+  std::memset(&m_record, 0, sizeof(m_record));
+  FillCommon(info, info.enable, info.planFlag);
+  m_record.pSources = PutItems<NimbraAlarmPlanSource>(m_arrays, info.sourceCodes, m_record.nSourceCount, PutSourceCode);
+}
+
+CAlarmPlanRequest::CAlarmPlanRequest(const EventInfo& info) {
+  std::memset(&m_record, 0, sizeof(m_record));
+  Put(m_record.szPlanId, info.planId);
+  FillCommon(info, static_cast<uint8_t>(info.enable), static_cast<uint8_t>(info.planFlag));
+  m_record.pSources = PutItems<NimbraAlarmPlanSource>(
+      m_arrays, info.sources, m_record.nSourceCount,
+      [](const EventSource& source, NimbraAlarmPlanSource& entry) { PutSourceCode(source.sourceCode, entry); });
+}
+
+CAlarmPlanIdList::CAlarmPlanIdList(const std::vector<std::string>& ids) : m_ids(ids) {
+  std::memset(&m_list, 0, sizeof(m_list));
+  m_list.nCount = m_ids.Count();
+  m_list.pIds = m_ids.Data();
+}
+
+CAlarmPlanStatusRequest::CAlarmPlanStatusRequest(const std::vector<std::string>& ids, bool bEnable, bool bSecondFlag)
+    : m_ids(ids) {
+  std::memset(&m_status, 0, sizeof(m_status));
+  m_status.byFlag0 = bEnable;
+  m_status.nCount = m_ids.Count();
+  m_status.pIds = m_ids.Data();
+  m_status.byFlag16 = bSecondFlag;
+}
+
+CAlarmPlanPageRequest::CAlarmPlanPageRequest(const QueryEventListParam& param) {
+  std::memset(&m_query, 0, sizeof(m_query));
+  m_query.nPageIndex = param.pageIndex;
+  m_query.nPageSize = param.pageSize;
+  Put(m_query.szKeyword, param.keyword);
+  m_query.pSecondIds = m_arrays.Texts64(param.secondIds, m_query.nSecondIdCount);
+  m_query.pFirstIds = m_arrays.Texts64(param.firstIds, m_query.nFirstIdCount);
+  std::vector<std::string> codes;
+  codes.reserve(param.typeCodes.size());
+  for (int code : param.typeCodes) codes.push_back(tovi::DStr::itoa(code));
+  m_query.pTypeCodes = m_arrays.Texts64(codes, m_query.nTypeCodeCount);
+}
+
+CAlarmVacationTemplateRequest::CAlarmVacationTemplateRequest(const AlarmVacationTemplateInfo& info, bool bWithId) {
+  std::memset(&m_record, 0, sizeof(m_record));
+  if (bWithId) Put(m_record.szTemplateId, info.templateId);
+  Put(m_record.szName, info.name);
+  CRequestArrays& arrays = m_arrays;
+  m_record.pPeriods = PutItems<NimbraAlarmVacationPeriod>(
+      arrays, info.periods, m_record.nPeriodCount,
+      [&arrays](const AlarmVacationPeriod& period, NimbraAlarmVacationPeriod& entry) {
+        Put(entry.szBegin, period.begin);
+        Put(entry.szEnd, period.end);
+        entry.pSections = PutItems<NimbraAlarmVacationSection>(
+            arrays, period.sections, entry.nSectionCount,
+            [](const AlarmVacationSection& section, NimbraAlarmVacationSection& e) {
+              Put(e.szBegin, section.begin);
+              Put(e.szEnd, section.end);
+            });
+      });
+}
+
+NimbraAlarmCombinationSourceQuery CombinationSourceQuery(const CombintionAlarmSourceParam& param) {
+  NimbraAlarmCombinationSourceQuery query;
+  std::memset(&query, 0, sizeof(query));
+  query.nPageIndex = param.pageIndex;
+  query.nPageSize = param.pageSize;
+  Put(query.szRuleId, param.ruleId);
+  Put(query.szKeyword, param.keyword);
+  return query;
+}
+
+}  // namespace Orvane
