@@ -30,6 +30,9 @@
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
 #include "collection/ListCollector.h"
+#include "collection/ServerConverters.h"
+#include "system/ServerConfig.h"
+#include "system/SystemConfig.h"
 
 namespace {
 
@@ -64,6 +67,26 @@ void Run(unsigned int code, const void* record) {
   Orvane::CollectListResult(code, record, 0, &output);
   Orvane::CollectListResult(code, nullptr, 0, &output);
   Orvane::CollectListResult(code, record, 0, nullptr);
+}
+
+// The same for the list callbacks of the managers that have their own: each
+// also refuses a zero third value where the callback reads it.
+template <class Output, void (*Callback)(unsigned int, const void*, intptr_t, void*)>
+void RunCallback(unsigned int code, const void* record) {
+  Output output{};
+  Callback(code, record, 1, &output);
+  Callback(code, record, 1, &output);
+  Callback(code, record, 0, &output);
+  Callback(code, nullptr, 1, &output);
+  Callback(code, record, 1, nullptr);
+}
+template <class Output>
+void RunServerCallback(unsigned int code, const void* record) {
+  RunCallback<Output, &Orvane::CServerConfig::ServerConfigCallback>(code, record);
+}
+template <class Output>
+void RunSystemCallback(unsigned int code, const void* record) {
+  RunCallback<Output, &Orvane::CSystemConfig::SystemConfigCallback>(code, record);
 }
 
 ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
@@ -144,13 +167,20 @@ const std::vector<Shape>& Shapes() {
       PlainShape({10005}, 314, Run<std::vector<Orvane::IncidentType>>),
       PlainShape({10008}, 1284, Run<std::vector<Orvane::IncidentLogo>>),
       {{10010}, 32, {{0, 8, 64, kNone}, {16, 24, 64, kNone}}, 0, kNone, Run<Orvane::ModifyIncidentResult>},
-      PlainShape({10203}, 314, Run<std::vector<Orvane::TextPairInfo>>),
+      PlainShape({10203, 10206}, 314, Run<std::vector<Orvane::TextPairInfo>>),
       PlainShape({10301}, 324, Run<std::vector<Orvane::EventTypeItem>>),
       PlainShape({10601}, 4, Run<std::vector<int>>),
       PlainShape({10900}, 132, Run<std::vector<Orvane::FirewallIPAllow>>),
       {{11100, 11102}, 32, {{0, 8, 384, kNone}, {16, 24, 512, kNone}}, 0, kNone, Run<Orvane::EventOperateResult>},
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
+      // The managers' own callbacks.
+      {{10200}, 496, {Nested(480, 488, 776), Nested(464, 472, 776)}, 0, kNone,
+       RunServerCallback<Orvane::ServerDetailInfo>},
+      {{10201, 10202}, 16, {{4, 8, 468, kNone}}, 0, kNone,
+       RunServerCallback<Orvane::CollectedPage<Orvane::ServerInfo>>},
+      {{10204}, 16, {{4, 8, 716, kNone}}, 0, kNone, RunServerCallback<Orvane::CollectedPage<Orvane::LogServerInfo>>},
+      PlainShape({10205}, 452, RunSystemCallback<std::vector<Orvane::ServersListEntry>>),
   };
   return shapes;
 }
