@@ -33,6 +33,9 @@
 #include "FuzzBytes.h"
 #include "collection/EventConfigConverters.h"
 #include "collection/ListCollector.h"
+#include "collection/ServerConverters.h"
+#include "system/ServerConfig.h"
+#include "system/SystemConfig.h"
 
 namespace {
 
@@ -79,6 +82,25 @@ void RunHolder(unsigned int code, const void* record) {
   Orvane::ListHolder<Item> none{};
   Orvane::CollectListResult(code, record, 0, &none);
   Orvane::CollectListResult(code, nullptr, 0, &holder);
+}
+// The same for the list callbacks of the managers that have their own: each
+// also refuses a zero third value where the callback reads it.
+template <class Output, void (*Callback)(unsigned int, const void*, intptr_t, void*)>
+void RunCallback(unsigned int code, const void* record) {
+  Output output{};
+  Callback(code, record, 1, &output);
+  Callback(code, record, 1, &output);
+  Callback(code, record, 0, &output);
+  Callback(code, nullptr, 1, &output);
+  Callback(code, record, 1, nullptr);
+}
+template <class Output>
+void RunServerCallback(unsigned int code, const void* record) {
+  RunCallback<Output, &Orvane::CServerConfig::ServerConfigCallback>(code, record);
+}
+template <class Output>
+void RunSystemCallback(unsigned int code, const void* record) {
+  RunCallback<Output, &Orvane::CSystemConfig::SystemConfigCallback>(code, record);
 }
 
 ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
@@ -184,7 +206,7 @@ const std::vector<Shape>& Shapes() {
       PlainShape({10005}, 314, Run<std::vector<Orvane::IncidentType>>),
       PlainShape({10008}, 1284, Run<std::vector<Orvane::IncidentLogo>>),
       {{10010}, 32, {{0, 8, 64, kNone}, {16, 24, 64, kNone}}, 0, kNone, Run<Orvane::ModifyIncidentResult>},
-      PlainShape({10203}, 314, Run<std::vector<Orvane::TextPairInfo>>),
+      PlainShape({10203, 10206}, 314, Run<std::vector<Orvane::TextPairInfo>>),
       PlainShape({10301}, 324, Run<std::vector<Orvane::EventTypeItem>>),
       PlainShape({10601}, 4, Run<std::vector<int>>),
       PlainShape({10900}, 132, Run<std::vector<Orvane::FirewallIPAllow>>),
@@ -216,6 +238,13 @@ const std::vector<Shape>& Shapes() {
       PlainShape({3025}, 636, RunHolder<Orvane::CustomAlarmCodeTypeInfo>),
       PlainShape({10100}, 592, Run<std::vector<Orvane::EmailTemplateInfo>>, 584),
       {{10504}, 1792, {Nested(4, 1776, 1722), Nested(8, 1784, 1466)}, 0, kNone, Run<Orvane::ThirdPartyEventSourceInfo>},
+      // The managers' own callbacks.
+      {{10200}, 496, {Nested(480, 488, 776), Nested(464, 472, 776)}, 0, kNone,
+       RunServerCallback<Orvane::ServerDetailInfo>},
+      {{10201, 10202}, 16, {{4, 8, 468, kNone}}, 0, kNone,
+       RunServerCallback<Orvane::CollectedPage<Orvane::ServerInfo>>},
+      {{10204}, 16, {{4, 8, 716, kNone}}, 0, kNone, RunServerCallback<Orvane::CollectedPage<Orvane::LogServerInfo>>},
+      PlainShape({10205}, 452, RunSystemCallback<std::vector<Orvane::ServersListEntry>>),
   };
   return shapes;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/ValueRecords.h"
 
 namespace Orvane {
 
@@ -93,8 +94,24 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int QueryHotSpareStatus() = 0;                                                    // 45
   virtual int ReservedLogOperation() = 0;                                                   // 58
+  virtual int QueryServersList() = 0;                                                       // 61
+  virtual int GetServersList(int requestNumber, std::vector<ServersListEntry>& list) = 0;   // 62
+  virtual int QueryServerList() = 0;                                                        // 84
+  virtual int QueryAvailableServers() = 0;                                                  // 85
+  virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86
+  virtual int GetServerList(std::vector<ServerBaseInfo>& list) = 0;                         // 87
   virtual int ReservedServerOperation() = 0;                                                // 88
+  virtual int ConfigServerPort(const std::string& text, int number) = 0;                    // 89
+  virtual int ChangeServerStatue(bool status) = 0;                                          // 90
+  virtual int QueryServerFunction() = 0;                                                    // 91
+  virtual int GetServerFunction(std::vector<ServerFunction>& list) = 0;                     // 92
+  virtual int SetServerFunction(const std::vector<ServerFunction>& functions) = 0;          // 93
+  virtual int QueryVideoServerList(const std::string& text) = 0;                            // 96
+  virtual int GetVideoServerList(std::vector<MediaServerEntry>& list) = 0;                  // 97
+  virtual int QueryPicServerList(const std::string& text) = 0;                              // 98
+  virtual int GetPicServerList(std::vector<MediaServerEntry>& list) = 0;                    // 99
   virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
   virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125

@@ -58,4 +58,32 @@ struct DeviceLogNotifyInfo {
   std::vector<DeviceLogEntry> entries;
 };
 
+// One server of the base server list. The server-base message fills the same record.
+struct ServerBaseInfo {
+  std::string serverName;
+  int baseValue1 = 0;
+  int baseValue2 = 0;
+};
+
+// One function of the server, read and set by name.
+struct ServerFunction {
+  std::string functionName;
+  int functionValue = 0;
+};
+
+// One server of the servers list asked for by request.
+struct ServersListEntry {
+  std::string entryText1;
+  std::string entryText2;
+  std::string entryText3;
+  int entryValue1 = 1;
+  int entryValue2 = 1;
+};
+
+// One video or picture server.
+struct MediaServerEntry {
+  std::string entryKey;
+  std::string entryText;
+};
+
 }  // namespace Orvane

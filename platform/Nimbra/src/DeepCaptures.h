@@ -235,5 +235,14 @@ struct DeepCapture<NimbraMailTemplate> {
   }
 };
 
+// extra[0]: the first identifier array; extra[1]: the second.
+template <>
+struct DeepCapture<NimbraServerUpdateRequest> {
+  static void Extra(const NimbraServerUpdateRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pFirstIds, r.nFirstCount));
+    extra.push_back(ArrayBytes(r.pSecondIds, r.nSecondCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -50,8 +50,8 @@ void CaptureOne(const T& value, Arg& arg, void*& raw) {
 }
 
 // Hands one scripted record to the caller's callback, with its count argument
-// for the callbacks that take one.
-using Deliverer = std::function<void(unsigned int code, const void* record, long long count)>;
+// for the callbacks that take one; countGiven tells whether the script named it.
+using Deliverer = std::function<void(unsigned int code, const void* record, long long count, bool countGiven)>;
 
 int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver);
 
@@ -85,11 +85,12 @@ int Dispatch(const char* function, A... values) {
   (one(values), ...);
   Deliverer deliver;
   if (listCallback) {
-    deliver = [listCallback, user](unsigned int code, const void* record, long long) {
-      listCallback(code, record, 1, user);  // non-zero: the answer is valid
+    // Non-zero unless the script names another value: the answer is valid.
+    deliver = [listCallback, user](unsigned int code, const void* record, long long count, bool countGiven) {
+      listCallback(code, record, countGiven ? static_cast<intptr_t>(count) : 1, user);
     };
   } else if (resourceCallback) {
-    deliver = [resourceCallback, user](unsigned int code, const void* record, long long count) {
+    deliver = [resourceCallback, user](unsigned int code, const void* record, long long count, bool) {
       resourceCallback(static_cast<int>(code), record, static_cast<int>(count), user);
     };
   }

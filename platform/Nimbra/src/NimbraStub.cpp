@@ -236,7 +236,8 @@ int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver) {
       const Blob& record = answer.records[i].second;
       long long count = 0;
       auto given = answer.counts.find(i);
-      if (given != answer.counts.end()) {
+      const bool countGiven = given != answer.counts.end();
+      if (countGiven) {
         count = given->second;
       } else if (record.Size() >= sizeof(int32_t)) {
         int32_t opening = 0;
@@ -244,7 +245,7 @@ int Play(Call&& call, const std::vector<void*>& raw, const Deliverer& deliver) {
         count = opening;
       }
       auto played = NimbraStub::Play(record);
-      deliver(answer.records[i].first, played->root, count);
+      deliver(answer.records[i].first, played->root, count, countGiven);
     }
   }
   return answer.result;

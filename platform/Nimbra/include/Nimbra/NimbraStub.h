@@ -83,7 +83,8 @@ struct Answer {
   int result = 0;
   std::vector<std::pair<unsigned int, Blob>> records;  // delivered to the list callback, in order
   // Record index -> count argument, for callbacks that take one; when not given
-  // it repeats the 32-bit count that opens the record.
+  // it repeats the 32-bit count that opens the record (the list callback's
+  // third value: 1 when not given).
   std::map<size_t, long long> counts;
   // Argument index -> bytes written where that argument points; the blocks its
   // pointers name become library buffers, to be handed back with Nimbra_ReleaseDataBuffer.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Nimbra/NimbraServer.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -111,6 +112,8 @@ const Entry kEntries[] = {
     {10100, Run<ConvertMailTemplateList>},      // std::vector<EmailTemplateInfo>
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
+    {NIMBRA_AVAILABLE_SERVERS_RESULT, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
+                                                // std::vector<TextPairInfo>: the available servers
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
     {10504, Run<ConvertEventSourceRecord>},     // ThirdPartyEventSourceInfo
     {10601, Run<ConvertIntegerList>},           // std::vector<int>

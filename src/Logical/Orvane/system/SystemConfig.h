@@ -4,6 +4,7 @@
 // request road of the base, the one result lock over every store, and the
 // three kinds of store (latest value, emptied by its getter, keyed by request
 // number and taken once).
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include "Orvane/ISystemConfig.h"
+#include "Orvane/ValueRecords.h"
 #include "frame/DelegateBase.h"
 #include "frame/KeyedStore.h"
 #include "frame/ManagerBase.h"
@@ -30,6 +32,35 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int ReservedLogOperation() { return 0; }
   int ReservedServerOperation() { return 0; }
 
+  // Server lists and settings.
+  int QueryHotSpareStatus();
+  int QueryServersList();
+  int GetServersList(int nRequestNum, std::vector<ServersListEntry>& list);
+  int QueryServerList();
+  int QueryAvailableServers();
+  int GetAvailableServers(std::vector<TextPairInfo>& list);
+  int GetServerList(std::vector<ServerBaseInfo>& list);
+  int ConfigServerPort(const std::string& strText, int nNumber);
+  int ChangeServerStatue(bool bStatus);
+  int QueryServerFunction();
+  int GetServerFunction(std::vector<ServerFunction>& list);
+  int SetServerFunction(const std::vector<ServerFunction>& functions);
+  int QueryVideoServerList(const std::string& strText);
+  int GetVideoServerList(std::vector<MediaServerEntry>& list);
+  int QueryPicServerList(const std::string& strText);
+  int GetPicServerList(std::vector<MediaServerEntry>& list);
+
+  int HandleQueryHotSpareStatus(int nPlatformHandle, int nRequestNum);
+  int HandleQueryServersList(int nPlatformHandle, int nRequestNum);
+  int HandleQueryServerList(int nPlatformHandle);
+  int HandleQueryAvailableServers(int nPlatformHandle, int nRequestNum);
+  int HandleConfigServerPort(int nPlatformHandle, const std::string& strText, int nNumber);
+  int HandleChangeServerStatue(int nPlatformHandle, bool bStatus);
+  int HandleQueryServerFunction(int nPlatformHandle);
+  int HandleSetServerFunction(int nPlatformHandle, const std::vector<ServerFunction>& functions);
+  int HandleQueryVideoServerList(int nPlatformHandle, const std::string& strText);
+  int HandleQueryPicServerList(int nPlatformHandle, const std::string& strText);
+
   // Firewall allow list.
   int AddFirewallIPAllow(const FirewallIPAllow& info);
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids);
@@ -42,6 +73,11 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int HandleDeleteFirewallIPAllow(int nPlatformHandle, const std::vector<std::string>& ids, int nRequestNum);
   int HandleQueryFirewallIPAllowList(int nPlatformHandle, IPAllowType type, const std::string& filter,
                                      int nRequestNum);
+
+  // The manager's own list callback: 10205 appends ServersListEntry records
+  // to the vector the user data designates; other types, and null pointers,
+  // are ignored. Nothing escapes it: it runs inside a C library.
+  static void SystemConfigCallback(unsigned int nType, const void* pRecord, intptr_t nReserved, void* pUser);
 
   // Server messages the registry routes here.
   void OnServerBaseInfoEvent(const void* pData, int nDataLen);        // 132
@@ -90,11 +126,22 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
     StoreEntry(store, nRequestNum, std::forward<Value>(value));
   }
 
+  // The two media lists differ only in their call, store, code and texts.
+  int QueryMediaServers(int (*pfnCall)(int, const char*, void*, int), int nPlatformHandle, const std::string& strText,
+                        std::vector<MediaServerEntry>& store, int nOperation, const char* szFunction,
+                        const char* szOk, const char* szFailed);
+
   // Messages 344 and 345 share their payload and differ in the code they notify.
   void NotifySyncTask(int nOperation, const void* pData, int nDataLen);
 
   boost::mutex m_cacheMutex;  // the result lock over every store below
+  std::vector<ServerBaseInfo> m_serverList;
+  std::vector<MediaServerEntry> m_videoServerList;
+  std::vector<MediaServerEntry> m_picServerList;
+  std::vector<ServerFunction> m_serverFunctions;
+  std::vector<TextPairInfo> m_availableServers;
   std::map<int, std::vector<FirewallIPAllow>> m_firewallAllowResults;
+  std::map<int, std::vector<ServersListEntry>> m_serversListResults;
 };
 
 class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig> {
@@ -103,6 +150,28 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
 
   int ReservedLogOperation() override { return m_pManager->ReservedLogOperation(); }
   int ReservedServerOperation() override { return m_pManager->ReservedServerOperation(); }
+  int QueryHotSpareStatus() override { return m_pManager->QueryHotSpareStatus(); }
+  int QueryServersList() override { return m_pManager->QueryServersList(); }
+  int GetServersList(int nRequestNum, std::vector<ServersListEntry>& list) override {
+    return m_pManager->GetServersList(nRequestNum, list);
+  }
+  int QueryServerList() override { return m_pManager->QueryServerList(); }
+  int QueryAvailableServers() override { return m_pManager->QueryAvailableServers(); }
+  int GetAvailableServers(std::vector<TextPairInfo>& list) override { return m_pManager->GetAvailableServers(list); }
+  int GetServerList(std::vector<ServerBaseInfo>& list) override { return m_pManager->GetServerList(list); }
+  int ConfigServerPort(const std::string& strText, int nNumber) override {
+    return m_pManager->ConfigServerPort(strText, nNumber);
+  }
+  int ChangeServerStatue(bool bStatus) override { return m_pManager->ChangeServerStatue(bStatus); }
+  int QueryServerFunction() override { return m_pManager->QueryServerFunction(); }
+  int GetServerFunction(std::vector<ServerFunction>& list) override { return m_pManager->GetServerFunction(list); }
+  int SetServerFunction(const std::vector<ServerFunction>& functions) override {
+    return m_pManager->SetServerFunction(functions);
+  }
+  int QueryVideoServerList(const std::string& strText) override { return m_pManager->QueryVideoServerList(strText); }
+  int GetVideoServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetVideoServerList(list); }
+  int QueryPicServerList(const std::string& strText) override { return m_pManager->QueryPicServerList(strText); }
+  int GetPicServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetPicServerList(list); }
   int AddFirewallIPAllow(const FirewallIPAllow& info) override { return m_pManager->AddFirewallIPAllow(info); }
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) override {
     return m_pManager->DeleteFirewallIPAllow(type, ids);
