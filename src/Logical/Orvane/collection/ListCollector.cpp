@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Nimbra/NimbraInspection.h"
+#include "collection/CaseConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordReader.h"
@@ -85,7 +87,10 @@ const Entry kEntries[] = {
     {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
                                                 // std::vector<IncidentType>
+    {10006, Run<ConvertCaseOperateLogList>},    // std::vector<IncidentLog>
+    {10007, Run<ConvertCasePage>},              // IncidentSummaryPage
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
+    {10009, Run<ConvertCaseDetail>},            // IncidentDetail
     {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
@@ -94,6 +99,7 @@ const Entry kEntries[] = {
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
     {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
+    {NIMBRA_PLAN_PROGRESS_RESULT, Run<ConvertPlanProgress>},  // InspectPlanProgressInfo
 };
 // clang-format on
 
