@@ -47,8 +47,8 @@ struct CaseAttachment {
   int attachmentValue2 = 0;
 };
 
-// A case to add. caseText2, caseText5 and caseValue4 are not sent.
-struct AddCaseInfo {
+// The fields a case opens with, sent when adding and read with its details.
+struct CaseFields {
   std::string caseId;
   std::string caseText2;
   std::string caseText3;
@@ -61,6 +61,10 @@ struct AddCaseInfo {
   std::string caseText7;
   std::string caseText8;
   bool caseValue4 = false;
+};
+
+// A case to add. caseText2, caseText5 and caseValue4 are not sent.
+struct AddCaseInfo : CaseFields {
   std::vector<CaseItem> caseList1;
   std::vector<CaseItem> caseList2;
   std::vector<CaseItem> caseList3;
@@ -290,19 +294,7 @@ struct DetailRecord8 {
 };
 
 // One case's details; caseText5 is never filled.
-struct IncidentDetail {
-  std::string caseId;
-  std::string caseText2;
-  std::string caseText3;
-  std::string caseText4;
-  std::string caseText5;
-  int caseValue1 = 0;
-  int64_t caseValue2 = 0;
-  int64_t caseValue3 = 0;
-  std::string caseText6;
-  std::string caseText7;
-  std::string caseText8;
-  bool caseValue4 = false;
+struct IncidentDetail : CaseFields {
   std::vector<DetailRecord1> detailList1;
   std::vector<DetailRecord2> detailList2;
   std::vector<DetailRecord3> detailList3;

@@ -76,6 +76,13 @@ IInvestigationObserver::Param CInvestigation::NewResult(int nOperation, int nErr
   return param;
 }
 
+void CInvestigation::NotifyNewId(int nOperation, int nErrorCode, const std::string& strNewId) {
+  // The out field is passed on whatever the outcome.
+  Param result = NewResult(nOperation, nErrorCode, 0);
+  result.recordId = strNewId;
+  Notify(result);
+}
+
 template <class Map, class Value>
 void CInvestigation::File(int ret, Map& store, int nRequestNum, Value&& value) {
   if (ret != 0) return;
@@ -213,9 +220,7 @@ int CInvestigation::HandleAddIncident(int nPlatformHandle, const AddCaseInfo& in
     // What was attached is given back with the request; the caller hears of it.
   }
   ORVANE_INVESTIGATION_LOG("HandleAddIncident", ret, "Nimbra_AddIncidentInfo");
-  Param result = NewResult(Observer::eAddIncident, ret, 0);
-  result.recordId = newId.Text();
-  Notify(result);
+  NotifyNewId(Observer::eAddIncident, ret, newId.Text());
   return ret;
 }
 
@@ -261,9 +266,7 @@ int CInvestigation::HandleAddIncidentType(int nPlatformHandle, const std::string
   CField<64> newId;
   const int ret = Nimbra_AddCaseType(nPlatformHandle, name.bytes, newId.bytes);
   ORVANE_INVESTIGATION_LOG("HandleAddIncidentType", ret, "Nimbra_AddCaseType");
-  Param result = NewResult(Observer::eAddIncidentType, ret, 0);
-  result.recordId = newId.Text();
-  Notify(result);
+  NotifyNewId(Observer::eAddIncidentType, ret, newId.Text());
   return ret;
 }
 
@@ -272,9 +275,7 @@ int CInvestigation::HandleAddTempCase(int nPlatformHandle, const std::string& te
   CField<64> newId;
   const int ret = Nimbra_AddTempCase(nPlatformHandle, field.bytes, newId.bytes);
   ORVANE_INVESTIGATION_LOG("HandleAddTempCase", ret, "Nimbra_AddTempCase");
-  Param result = NewResult(Observer::eAddTempCase, ret, 0);
-  result.recordId = newId.Text();
-  Notify(result);
+  NotifyNewId(Observer::eAddTempCase, ret, newId.Text());
   return ret;
 }
 

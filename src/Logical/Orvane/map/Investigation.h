@@ -82,6 +82,8 @@ class CInvestigation final
   using CManagerBase::SetUserManager;
 
   Param NewResult(int nOperation, int nErrorCode, int nRequestNum) const;
+  // The adds that answer with the platform's new id, request number 0.
+  void NotifyNewId(int nOperation, int nErrorCode, const std::string& strNewId);
   // Stores the answer of a successful call under its request number.
   template <class Map, class Value>
   void File(int ret, Map& store, int nRequestNum, Value&& value);
