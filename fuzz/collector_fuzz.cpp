@@ -32,6 +32,9 @@
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
 #include "collection/EventConfigConverters.h"
+#include "Nimbra/NimbraInspection.h"
+#include "Orvane/IRealInspection.h"
+#include "collection/CaseConverters.h"
 #include "collection/ListCollector.h"
 #include "collection/ServerConverters.h"
 #include "system/ServerConfig.h"
@@ -50,6 +53,9 @@ struct ListShape {
   size_t stride;
   size_t textPointerAt;
   std::vector<ListShape> nested = {};
+  // Where an element gives the byte length of the data its text pointer
+  // designates; the length stays within what the pointer reaches.
+  size_t textLengthAt = kNone;
 };
 
 struct Shape {
@@ -144,6 +150,43 @@ std::vector<ListShape> DeviceDetailLists() {
   };
 }
 
+// A case page is collected through the caller's list.
+void RunCasePage(unsigned int code, const void* record) {
+  std::vector<Orvane::IncidentSummary> summaries;
+  Orvane::IncidentSummaryPage page;
+  Orvane::CollectListResult(code, record, 0, &page);  // no list: nothing collected
+  page.summaries = &summaries;
+  Orvane::CollectListResult(code, record, 0, &page);
+  Orvane::CollectListResult(code, record, 0, &page);
+}
+
+// The deleted-records server message, read by the investigation manager
+// outside the collector (its code is the message's).
+void RunDeletedRecords(unsigned int, const void* record) {
+  Orvane::DeletedRecordInfo info;
+  Orvane::ConvertTextPage64(Orvane::CRecord(record), info);
+}
+
+// The eight lists of a case detail, with the lists their entries hold.
+std::vector<ListShape> CaseDetailLists() {
+  return {
+      Nested(3888, 3896, 2136),
+      Nested(3840, 3848, 4648, {Nested(2888, 2896, 1280)}),
+      Nested(3796, 3800, 1512, {Nested(1468, 1472, 1280), Nested(1500, 1504, 540)}),
+      Nested(3808, 3816, 4360, {Nested(4296, 4304, 1280)}),
+      Nested(3824, 3832, 3864, {Nested(2248, 2256, 1280), Nested(2264, 2272, 512), Nested(2280, 2288, 512)}),
+      Nested(3856, 3864, 6064, {Nested(3968, 3976, 1280)}),
+      Nested(3872, 3880, 4032, {Nested(128, 136, 1280)}),
+      Nested(3904, 3912, 2504),
+  };
+}
+
+ListShape CaseOperateLogs() {
+  ListShape logs = Plain(472, 456);
+  logs.textLengthAt = 452;
+  return logs;
+}
+
 // The seven day slots of a time template record, each a list of 30-byte periods.
 std::vector<ListShape> TimeTemplateDays() {
   std::vector<ListShape> days;
@@ -205,6 +248,12 @@ const std::vector<Shape>& Shapes() {
       PlainShape({8500}, 20, Run<std::set<int>>),
       PlainShape({10005}, 314, Run<std::vector<Orvane::IncidentType>>),
       PlainShape({10008}, 1284, Run<std::vector<Orvane::IncidentLogo>>),
+      {{10006}, 16, {CaseOperateLogs()}, 0, kNone, Run<std::vector<Orvane::IncidentLog>>},
+      {{10007}, 16, {{4, 8, 720, kNone}}, 0, kNone, RunCasePage},
+      {{10009}, 3920, CaseDetailLists(), 0, kNone, Run<Orvane::IncidentDetail>},
+      {{NIMBRA_PLAN_PROGRESS_RESULT}, 16, {Nested(4, 8, 336, {Nested(324, 328, 656)})}, 0, kNone,
+       Run<Orvane::InspectPlanProgressInfo>},
+      {{387}, 16, {{4, 8, 64, kNone}}, 0, kNone, RunDeletedRecords},
       {{10010}, 32, {{0, 8, 64, kNone}, {16, 24, 64, kNone}}, 0, kNone, Run<Orvane::ModifyIncidentResult>},
       PlainShape({10203, 10206}, 314, Run<std::vector<Orvane::TextPairInfo>>),
       PlainShape({10301}, 324, Run<std::vector<Orvane::EventTypeItem>>),
@@ -293,6 +342,16 @@ class CRecordBuilder {
     }
   }
 
+  // A byte length for data at `at` (in the input's copy, or null): within what
+  // is left of the copy there, or zero, or negative.
+  int32_t Length(const char* at) {
+    const uint8_t choice = m_bytes.Byte();
+    if ((choice & 7) == 7) return -1 - (m_bytes.Int() & INT_MAX);
+    if (!at) return (choice & 7) == 6 ? 0 : static_cast<int32_t>(m_bytes.Byte());
+    const size_t left = static_cast<size_t>(m_pool + m_poolSize - at);
+    return static_cast<int32_t>(static_cast<size_t>(m_bytes.Byte() << 8 | m_bytes.Byte()) % (left + 1));
+  }
+
   // A pointer into the input's copy, or null.
   const char* TextPointer() {
     const uint8_t choice = m_bytes.Byte();
@@ -312,7 +371,15 @@ class CRecordBuilder {
       items = Block(elements * list.stride);
       m_bytes.Fill(items, elements * list.stride);
       if (list.textPointerAt != kNone)
-        for (size_t i = 0; i < elements; ++i) PutPointer(items + i * list.stride + list.textPointerAt, TextPointer());
+        for (size_t i = 0; i < elements; ++i) {
+          char* item = items + i * list.stride;
+          const char* text = TextPointer();
+          PutPointer(item + list.textPointerAt, text);
+          if (list.textLengthAt != kNone) {
+            const int32_t length = Length(text);
+            std::memcpy(item + list.textLengthAt, &length, sizeof(length));
+          }
+        }
       for (size_t i = 0; i < elements; ++i)
         for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
     }

@@ -244,5 +244,43 @@ struct DeepCapture<NimbraServerUpdateRequest> {
   }
 };
 
+// extra[0..6]: the seven item arrays; extra[7]: the attachments.
+template <>
+struct DeepCapture<NimbraCaseRecord> {
+  static void Extra(const NimbraCaseRecord& r, std::vector<std::string>& extra) {
+    for (const NimbraCaseItemList& list : r.struItems) extra.push_back(ArrayBytes(list.pItems, list.nCount));
+    extra.push_back(ArrayBytes(r.struAttachments.pItems, r.struAttachments.nCount));
+  }
+};
+// extra[0]: the 64-byte texts.
+template <>
+struct DeepCapture<NimbraCaseTextList> {
+  static void Extra(const NimbraCaseTextList& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pTexts, r.nCount));
+  }
+};
+// extra[0..7]: the case's arrays as for NimbraCaseRecord; extra[8 + i]: change list i.
+template <>
+struct DeepCapture<NimbraCaseUpdateRecord> {
+  static void Extra(const NimbraCaseUpdateRecord& r, std::vector<std::string>& extra) {
+    DeepCapture<NimbraCaseRecord>::Extra(r.struCase, extra);
+    for (const NimbraCaseTextList& list : r.struChanges) DeepCapture<NimbraCaseTextList>::Extra(list, extra);
+  }
+};
+// extra[0]: the content buffer, all nLength bytes.
+template <>
+struct DeepCapture<NimbraCaseOperateLogRecord> {
+  static void Extra(const NimbraCaseOperateLogRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pContent, r.nLength));
+  }
+};
+// extra[0]: the 64-byte point record identifiers.
+template <>
+struct DeepCapture<NimbraPointRecordAuditRequest> {
+  static void Extra(const NimbraPointRecordAuditRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pIds, r.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

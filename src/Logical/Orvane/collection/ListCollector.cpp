@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Nimbra/NimbraServer.h"
+#include "Nimbra/NimbraInspection.h"
+#include "collection/CaseConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -107,7 +109,10 @@ const Entry kEntries[] = {
     {9951, Run<ConvertRasterMapDetail>},        // MapsListInfo
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},
                                                 // std::vector<IncidentType>
+    {10006, Run<ConvertCaseOperateLogList>},    // std::vector<IncidentLog>
+    {10007, Run<ConvertCasePage>},              // IncidentSummaryPage
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
+    {10009, Run<ConvertCaseDetail>},            // IncidentDetail
     {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
     {10100, Run<ConvertMailTemplateList>},      // std::vector<EmailTemplateInfo>
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
@@ -122,6 +127,7 @@ const Entry kEntries[] = {
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
     {11102, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {14001, Run<ConvertRadarCameraList>},       // std::vector<RadarBindCameraInfo>
+    {NIMBRA_PLAN_PROGRESS_RESULT, Run<ConvertPlanProgress>},  // InspectPlanProgressInfo
 };
 // clang-format on
 

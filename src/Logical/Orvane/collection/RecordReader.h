@@ -74,6 +74,12 @@ class CRecord {
     const char* text = static_cast<const char*>(Pointer(offset));
     return text ? std::string(text) : std::string();
   }
+  // Exactly `length` bytes from where the pointer at `offset` designates, NULs
+  // included; empty when the pointer is null or the length is zero or below.
+  std::string PointedBytes(size_t offset, int32_t length) const {
+    const char* bytes = static_cast<const char*>(Pointer(offset));
+    return bytes && length > 0 ? std::string(bytes, static_cast<size_t>(length)) : std::string();
+  }
   // A decimal number held as text in a field of `width` bytes: 0 when it is
   // not a number, clamped to 32 bits; never throws.
   int Decimal(size_t offset, size_t width) const;

@@ -1,7 +1,7 @@
 #pragma once
 // The keyed result stores of the managers: a worker stores (or replaces) its
 // answer under a key once its platform call succeeded; a screen takes it once
-// (copied out and erased) or reads it and leaves it. The caller holds the
+// (moved out and erased) or reads it and leaves it. The caller holds the
 // manager's own lock around each call.
 #include <utility>
 
@@ -13,13 +13,13 @@ void StoreEntry(Map& map, const Key& key, Value&& value) {
   map[key] = std::forward<Value>(value);
 }
 
-// Copies the entry under the key into the output and erases it; false, with
+// Moves the entry under the key into the output and erases it; false, with
 // the output untouched, when missing.
 template <class Map, class Key, class Value>
 bool TakeEntry(Map& map, const Key& key, Value& output) {
   auto found = map.find(key);
   if (found == map.end()) return false;
-  if (&output != &found->second) output = found->second;
+  if (&output != &found->second) output = std::move(found->second);
   map.erase(found);
   return true;
 }
