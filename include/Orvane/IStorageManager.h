@@ -6,12 +6,10 @@
 
 #include <boost/enable_shared_from_this.hpp>
 
+#include "Orvane/PlanPageRecords.h"
 #include "Orvane/StorageRecords.h"
 
 namespace Orvane {
-
-// The paged-query record the recording managers share.
-struct QueryRecoedPlansByPageParam;
 
 class IStorageManagerObserver {
  public:

@@ -161,5 +161,187 @@ TEST(StorageConverters, UnboundDisksReplaceTheList) {
   EXPECT_TRUE(disks.empty());
 }
 
+// ---- Disk groups ----
+
+TEST(StorageConverters, DiskGroupsCarryTheirDisks) {
+  Blob disk(344);
+  disk.Text(0, 64, Full('i', 64)).Text(64, 250, Full('n', 250)).Text(314, 26, Full('t', 26)).Set<int32_t>(340, 42);
+  Blob group(448);
+  group.Text(0, 64, Full('g', 64)).Text(64, 256, Full('N', 256)).Text(320, 64, Full('s', 64));
+  group.Set<int32_t>(384, 7).Text(388, 24, Full('a', 24)).Text(412, 24, Full('b', 24));
+  group.Set<int32_t>(436, 1).Pointer(440, Blob::Array({disk}, 344));
+  std::vector<Orvane::DiskGroupSummary> groups;
+  Collect(4004, NimbraStub::PlainList({group}, 448), groups);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].diskGroupId, Full('g', 64));
+  EXPECT_EQ(groups[0].name, Full('N', 256));
+  EXPECT_EQ(groups[0].serverId, Full('s', 64));
+  EXPECT_EQ(groups[0].state, 7);
+  EXPECT_EQ(groups[0].text1, Full('a', 24));
+  EXPECT_EQ(groups[0].text2, Full('b', 24));
+  ASSERT_EQ(groups[0].disks.size(), 1u);
+  EXPECT_EQ(groups[0].disks[0].diskId, Full('i', 64));
+  EXPECT_EQ(groups[0].disks[0].name, Full('n', 250));
+  EXPECT_EQ(groups[0].disks[0].text, Full('t', 26));
+  EXPECT_EQ(groups[0].disks[0].value, 42);
+}
+
+Blob GroupDetail(char tag, size_t disks, size_t channels) {
+  std::vector<Blob> diskEntries, channelEntries;
+  for (size_t i = 0; i < disks; ++i)
+    diskEntries.push_back(Blob(1322)
+                              .Text(0, 250, Full(tag, 250))
+                              .Text(250, 24, Full('1', 24))
+                              .Text(274, 24, Full('2', 24))
+                              .Text(298, 1024, Full('d', 1024)));
+  for (size_t i = 0; i < channels; ++i)
+    channelEntries.push_back(Blob(320).Text(0, 64, Full(tag, 64)).Text(64, 256, Full('c', 256)));
+  Blob detail(656);
+  detail.Text(0, 64, Full(tag, 64)).Text(64, 250, Full('n', 250)).Text(314, 64, Full('s', 64));
+  detail.Text(378, 250, Full('S', 250));
+  detail.Set<int32_t>(628, static_cast<int32_t>(disks)).Set<int32_t>(640, static_cast<int32_t>(channels));
+  if (disks) detail.Pointer(632, Blob::Array(diskEntries, 1322));
+  if (channels) detail.Pointer(648, Blob::Array(channelEntries, 320));
+  return detail;
+}
+
+TEST(StorageConverters, DiskGroupDetailReplacesItsLists) {
+  Orvane::DiskGroupDetail detail;
+  Collect(4005, GroupDetail('x', 2, 3), detail);
+  ASSERT_EQ(detail.disks.size(), 2u);
+  ASSERT_EQ(detail.channels.size(), 3u);
+  Collect(4005, GroupDetail('y', 1, 1), detail);
+  EXPECT_EQ(detail.diskGroupId, Full('y', 64));
+  EXPECT_EQ(detail.name, Full('n', 250));
+  EXPECT_EQ(detail.serverId, Full('s', 64));
+  EXPECT_EQ(detail.serverName, Full('S', 250));
+  ASSERT_EQ(detail.disks.size(), 1u);
+  EXPECT_EQ(detail.disks[0].name, Full('y', 250));
+  EXPECT_EQ(detail.disks[0].text1, Full('1', 24));
+  EXPECT_EQ(detail.disks[0].text2, Full('2', 24));
+  EXPECT_EQ(detail.disks[0].diskId, Full('d', 1024));
+  ASSERT_EQ(detail.channels.size(), 1u);
+  EXPECT_EQ(detail.channels[0].channelId, Full('y', 64));
+  EXPECT_EQ(detail.channels[0].channelName, Full('c', 256));
+}
+
+// ---- RAID disk lists ----
+
+TEST(StorageConverters, AvailableRaidDisksKeepTheDefaultsTheyDoNotCarry) {
+  Blob disk(1864);
+  disk.Text(1322, 2, "##");
+  disk.Text(0, 250, Full('i', 250)).Text(250, 24, Full('s', 24)).Text(274, 24, Full('t', 24));
+  disk.Text(298, 1024, Full('L', 1024)).Set<int32_t>(1324, 202).Text(1328, 252, Full('2', 252));
+  disk.Set<int32_t>(1580, 3).Pointer(1584, Values({4, 4, 1})).Text(1592, 252, Full('3', 252));
+  disk.Set<int32_t>(1844, 1).Pointer(1848, Values({8})).Set<int32_t>(1856, 205).Set<int32_t>(1860, 208);
+  std::vector<Orvane::RaidDiskItem> disks;
+  Collect(4011, NimbraStub::PlainList({disk}, 1864), disks);
+  ASSERT_EQ(disks.size(), 1u);
+  const Orvane::RaidDiskItem& item = disks[0];
+  EXPECT_EQ(item.itemId, Full('i', 250));
+  EXPECT_EQ(item.shortText1, Full('s', 24));
+  EXPECT_EQ(item.shortText2, Full('t', 24));
+  EXPECT_EQ(item.longText, Full('L', 1024));
+  EXPECT_TRUE(item.text1.empty());
+  EXPECT_EQ(item.text2, Full('2', 252));
+  EXPECT_EQ(item.text3, Full('3', 252));
+  EXPECT_EQ(item.idSet1, (std::set<int>{1, 4}));
+  EXPECT_EQ(item.idSet2, (std::set<int>{8}));
+  const std::vector<int> values = {item.value1, item.value2, item.value3, item.value4, item.value5, item.value6,
+                                   item.value7, item.value8, item.value9, item.value10, item.value11};
+  EXPECT_EQ(values, (std::vector<int>{1, 202, 0, 0, 205, -1, 0, 208, -1, -1, -1}));
+  EXPECT_TRUE(item.subItems.empty());
+}
+
+TEST(StorageConverters, RaidDetailDisksCarryTheirMembers) {
+  Blob member(2096);
+  member.Text(0, 250, Full('m', 250)).Text(250, 24, Full('t', 24)).Text(274, 250, Full('1', 250));
+  member.Set<int32_t>(524, 302).Text(528, 252, Full('2', 252)).Set<int32_t>(780, 309);
+  member.Set<int32_t>(784, 2).Pointer(792, Values({6, 5})).Text(800, 252, Full('3', 252));
+  member.Set<int32_t>(1052, 1).Pointer(1056, Values({7})).Set<int32_t>(1064, 308).Set<int32_t>(1068, 310);
+  member.Text(1072, 1024, Full('L', 1024));
+  Blob disk(2104);
+  disk.Text(0, 250, Full('d', 250)).Text(250, 24, Full('t', 24)).Text(274, 1024, Full('L', 1024));
+  disk.Text(1298, 250, Full('1', 250)).Set<int32_t>(1548, 402).Text(1552, 252, Full('2', 252));
+  disk.Set<int32_t>(1804, 1).Pointer(1808, Values({3})).Text(1816, 252, Full('3', 252));
+  disk.Set<int32_t>(2068, 0).Set<int32_t>(2080, 409).Set<int32_t>(2084, 408).Set<int32_t>(2088, 410);
+  disk.Set<int32_t>(2092, 1).Pointer(2096, Blob::Array({member}, 2096));
+  Blob header(80);
+  header.Set<int32_t>(0, 99).Set<int32_t>(68, 1).Pointer(72, Blob::Array({disk}, 2104));
+  std::vector<Orvane::RaidDiskItem> disks;
+  Collect(4012, header, disks);
+  ASSERT_EQ(disks.size(), 1u);
+  const Orvane::RaidDiskItem& item = disks[0];
+  EXPECT_EQ(item.itemId, Full('d', 250));
+  EXPECT_TRUE(item.shortText1.empty());
+  EXPECT_EQ(item.shortText2, Full('t', 24));
+  EXPECT_EQ(item.longText, Full('L', 1024));
+  EXPECT_EQ(item.text1, Full('1', 250));
+  EXPECT_EQ(item.text2, Full('2', 252));
+  EXPECT_EQ(item.text3, Full('3', 252));
+  EXPECT_EQ(item.idSet1, (std::set<int>{3}));
+  EXPECT_TRUE(item.idSet2.empty());
+  EXPECT_EQ((std::vector<int>{item.value1, item.value2, item.value8, item.value9, item.value10}),
+            (std::vector<int>{1, 402, 408, 409, 410}));
+  ASSERT_EQ(item.subItems.size(), 1u);
+  const Orvane::RaidDiskSubItem& sub = item.subItems[0];
+  EXPECT_EQ(sub.itemId, Full('m', 250));
+  EXPECT_EQ(sub.shortText2, Full('t', 24));
+  EXPECT_EQ(sub.text1, Full('1', 250));
+  EXPECT_EQ(sub.text2, Full('2', 252));
+  EXPECT_EQ(sub.text3, Full('3', 252));
+  EXPECT_EQ(sub.longText, Full('L', 1024));
+  EXPECT_EQ(sub.idSet1, (std::set<int>{5, 6}));
+  EXPECT_EQ(sub.idSet2, (std::set<int>{7}));
+  EXPECT_EQ((std::vector<int>{sub.value1, sub.value2, sub.value6, sub.value8, sub.value9, sub.value10}),
+            (std::vector<int>{1, 302, -1, 308, 309, 310}));
+}
+
+// ---- Positions and warnings ----
+
+Blob Position(char tag) {
+  Blob position(708);
+  position.Text(0, 56, Full(tag, 56)).Text(56, 250, Full('1', 250)).Text(306, 128, Full('2', 128));
+  position.Text(434, 256, Full('3', 256)).Set<uint8_t>(690, 1).Set<int32_t>(692, 11).Set<int32_t>(696, 12);
+  position.Set<uint8_t>(700, 1).Set<int32_t>(704, 13);
+  return position;
+}
+
+TEST(StorageConverters, PositionPagesKeepTheirTotal) {
+  Orvane::DeviceStoragePositionPage page;
+  Blob bare(708);
+  bare.Set<int32_t>(704, -1);
+  Collect(4015, NimbraStub::PagedList(40, {Position('p'), bare}, 708), page);
+  EXPECT_EQ(page.totalCount, 40);
+  ASSERT_EQ(page.positions.size(), 2u);
+  const Orvane::DeviceStoragePositionInfo& position = page.positions[0];
+  EXPECT_EQ(position.deviceId, Full('p', 56));
+  EXPECT_EQ(position.text1, Full('1', 250));
+  EXPECT_EQ(position.text2, Full('2', 128));
+  EXPECT_EQ(position.text3, Full('3', 256));
+  EXPECT_TRUE(position.flag1);
+  EXPECT_EQ(position.value1, 11);
+  EXPECT_EQ(position.value2, 12);
+  EXPECT_TRUE(position.flag2);
+  EXPECT_EQ(position.value3, 13);
+  EXPECT_TRUE(page.positions[1].deviceId.empty());
+  EXPECT_FALSE(page.positions[1].flag1);
+  EXPECT_EQ(page.positions[1].value3, -1);
+}
+
+TEST(StorageConverters, PictureWarningsCarryTheirFlagAndTexts) {
+  Blob entry(384);
+  entry.Text(0, 64, Full('a', 64)).Text(64, 256, Full('b', 256)).Text(320, 64, Full('c', 64));
+  Blob header(16);
+  header.Set<uint8_t>(0, 1).Set<int32_t>(4, 1).Pointer(8, Blob::Array({entry}, 384));
+  Orvane::StoragePicConfigWarning warning;
+  Collect(4014, header, warning);
+  EXPECT_TRUE(warning.flag);
+  ASSERT_EQ(warning.items.size(), 1u);
+  EXPECT_EQ(warning.items[0].firstText, Full('a', 64));
+  EXPECT_EQ(warning.items[0].secondText, Full('b', 256));
+  EXPECT_EQ(warning.items[0].thirdText, Full('c', 64));
+}
+
 }  // namespace
 }  // namespace OrvaneTest

@@ -282,5 +282,35 @@ struct DeepCapture<NimbraPointRecordAuditRequest> {
   }
 };
 
+// Disk group records: extra[0] the disk ids, extra[1] the channel ids.
+template <>
+struct DeepCapture<NimbraDiskGroupRecord> {
+  static void Extra(const NimbraDiskGroupRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDiskIds, r.nDiskCount));
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+// extra[0]: the disk group ids.
+template <>
+struct DeepCapture<NimbraDiskGroupIdList> {
+  static void Extra(const NimbraDiskGroupIdList& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pIds, r.nCount));
+  }
+};
+// extra[0]: the channel ids.
+template <>
+struct DeepCapture<NimbraChannelCheckRequest> {
+  static void Extra(const NimbraChannelCheckRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+// extra[0]: the disk ids.
+template <>
+struct DeepCapture<NimbraRaidCreateRequest> {
+  static void Extra(const NimbraRaidCreateRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDiskIds, r.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -94,12 +94,18 @@ const Entry kEntries[] = {
     {4001, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
     {4002, Run<ConvertLocalDiskList>},          // std::vector<LocalDiskInfo>
     {4003, Run<ConvertDiskTypeList>},           // std::vector<DiskTypeInfo>
+    {4004, Run<ConvertDiskGroupList>},          // std::vector<DiskGroupSummary>
+    {4005, Run<ConvertDiskGroupDetail>},        // DiskGroupDetail
     {4006, Run<ConvertUnboundDiskList>},        // std::vector<UnboundDiskInfo>
     {4007, Run<ConvertLongTextList>},           // std::vector<std::string>
     {4008, Run<ConvertLongTextList>},           // std::vector<std::string>
     {4009, Run<ConvertShortTextList>},          // std::vector<std::string>
     {4010, Run<ConvertStorageTextPairList>},    // std::vector<HotStandByRaidItem>
+    {4011, Run<ConvertDiskArrayList>},          // std::vector<RaidDiskItem>
+    {4012, Run<ConvertDiskArrayDetailList>},    // std::vector<RaidDiskItem>
     {4013, Run<ConvertIntTextMap>},             // std::map<int, std::string>
+    {4014, Run<ConvertStorageTextList>},        // StoragePicConfigWarning
+    {4015, Run<ConvertStoragePositionPage>},    // DeviceStoragePositionPage
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
     {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo

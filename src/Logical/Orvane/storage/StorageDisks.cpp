@@ -6,7 +6,6 @@
 
 #include "Nimbra/Nimbra.h"
 #include "collection/RecordReader.h"
-#include "frame/FixedTextArray.h"
 #include "frame/KeyedStore.h"
 #include "frame/Log.h"
 #include "storage/StorageManager.h"
@@ -16,8 +15,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "Logical/Orvane/StorageManager";
-
-using DiskSlots = CFixedTextArray<NIMBRA_DISK_SLOT_SIZE>;
 
 // Reads the statistics into the two blocks: eight texts each, in field order;
 // the values stay 0.
@@ -299,7 +296,7 @@ void CStorageManager::RunFormat(int (*pfnCall)(int, const FormatRequest*, int32_
     NotifyResult(nOperation, kLocalFailure, nRequestNum);
     return;
   }
-  const DiskSlots disks(vecDiskIds);
+  const DiskSlotArray disks(vecDiskIds);
   request.nCount = disks.Count();
   request.pDisks = disks.Data();
   std::vector<std::string> texts;

@@ -11,6 +11,7 @@
 #include "Orvane/IStorageManager.h"
 #include "collection/ListCollector.h"
 #include "frame/DelegateBase.h"
+#include "frame/FixedTextArray.h"
 #include "frame/ManagerBase.h"
 #include "tovi/DStr.h"
 
@@ -21,6 +22,14 @@ namespace Orvane {
 int64_t DiskFormatRequestSize(size_t nFixedSize, size_t nDiskCount);
 
 // An id or filter text as the platform takes it: a zero-filled 64-byte field.
+// Disk ids in 1024-byte slots, other ids in 64-byte fields, as the requests point to them.
+using DiskSlotArray = CFixedTextArray<NIMBRA_DISK_SLOT_SIZE>;
+using IdTextArray = CFixedTextArray<NIMBRA_STORAGE_ID_SIZE>;
+
+// Size argument of a disk group add: both id lists in, or the bare record when
+// either is empty; in 64 bits so long lists cannot wrap.
+int64_t DiskGroupAddSize(size_t nDiskCount, size_t nChannelCount);
+
 class CIdText {
  public:
   explicit CIdText(const std::string& strText) { tovi::DStr::strcpy_x(m_szText, sizeof(m_szText), strText); }
@@ -118,6 +127,27 @@ class CStorageManager
   void HandleDeleteLocalVirtualDisk(int nPlatformHandle, const DeleteLocalVirtualDiskInfo& info, int nRequestNum);
   void HandleFormatStorageLocalDisk(int nPlatformHandle, const StorageDiskFormat& format, int nRequestNum);
   void HandleFormatStorageNetDisk(int nPlatformHandle, const StorageDiskFormat& format, int nRequestNum);
+  void HandleAddDiskGroup(int nPlatformHandle, const DiskGroupInfo& info, int nRequestNum);
+  void HandleGetDiskGroupList(int nPlatformHandle, const std::string& strFilter, int nRequestNum);
+  void HandleGetDiskGroup(int nPlatformHandle, const std::string& strDiskGroupId, int nRequestNum);
+  void HandleUpdateDiskGroup(int nPlatformHandle, const UpdateDiskGroupParam& param, int nRequestNum);
+  void HandleDeleteDiskGroup(int nPlatformHandle, const std::vector<std::string>& vecDiskGroupIds, int nRequestNum);
+  void HandleCheckUnableRecordChannels(int nPlatformHandle, const CheckUnableRecordChannlesInfo& info,
+                                       int nRequestNum);
+  void HandleQueryBindingDiskGroupChannels(int nPlatformHandle, const std::string& strDiskGroupId, int nRequestNum);
+  void HandleQueryRaidTypeList(int nPlatformHandle, int nRequestNum);
+  void HandleQueryRaidDiskList(int nPlatformHandle, const std::string& strServerId, int nRequestNum);
+  void HandleAddRaidDisk(int nPlatformHandle, const RaidDiskAdd& raid, int nRequestNum);
+  void HandleGetRaidDetail(int nPlatformHandle, const RaidDiskDetail& raid, int nRequestNum);
+  void HandleDeleteRaidDisk(int nPlatformHandle, const RaidDiskDetail& raid, int nRequestNum);
+  void HandleQueryHotStandByRaids(int nPlatformHandle, const std::string& strServerId, int nRequestNum);
+  void HandleAddHotStandByRaid(int nPlatformHandle, const HotStandByAdd& standby, int nRequestNum);
+  void HandleDeleteHotStandByRaid(int nPlatformHandle, const HotStandByAdd& standby, int nRequestNum);
+  void HandQueryStoragePicConfigWarning(int nPlatformHandle);
+  void HandQueryDeviceStoragePosition(int nPlatformHandle, const std::string& strDeviceId, int nRequestNum);
+  void HandQueryPageDeviceStoragePosition(int nPlatformHandle, const QueryRecoedPlansByPageParam& query,
+                                          int nRequestNum);
+  void HandUpdateDeviceStoragePosition(int nPlatformHandle, const DeviceStoragePositionInfo& position);
 
  private:
   // The log lines of one platform call: the worker's qualified name, the
@@ -144,6 +174,14 @@ class CStorageManager
   void RunFormat(int (*pfnCall)(int, const FormatRequest*, int32_t, NimbraListCallback, void*), const CallLog& log,
                  int nOperation, int nPlatformHandle, FormatRequest& request,
                  const std::vector<std::string>& vecDiskIds, int nRequestNum);
+
+  // Hot standby add and delete share one request.
+  using HotStandbyCall = int (*)(int, const NimbraHotStandbyRequest*);
+  void RunHotStandby(HotStandbyCall pfnCall, const CallLog& log, int nOperation, int nPlatformHandle,
+                     const HotStandByAdd& standby, int nRequestNum);
+  // Add and update fill the same group record.
+  static void FillDiskGroupRecord(NimbraDiskGroupRecord& record, const std::string& strName,
+                                  const std::string& strServerId, const DiskSlotArray& disks, const IdTextArray& channels);
 
   void NotifyWithText(int nOperation, int nErrorCode, int nRequestNum, const std::string& strText);
   void PostNotice(int nOperation, const void* pData, int nDataLen, int nTextAt);
