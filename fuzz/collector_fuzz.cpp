@@ -27,6 +27,7 @@
 #include "Orvane/InvestigationRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/SystemSettingsRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
@@ -118,7 +119,7 @@ const std::vector<Shape>& Shapes() {
       {{102, 112}, 3144, DeviceDetailLists(), 0, kNone, Run<Orvane::DeviceDetailInfo>},
       {{109}, 16, {Nested(0, 8, 272, {Nested(256, 264, 324)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
       {{9903}, 16, {Nested(0, 8, 272, {Nested(256, 264, 260)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
-      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::DevicePageInfo>},
+      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
       {{9143},
        416,
        {Nested(404, 408, 424, {Nested(392, 400, 1032), Nested(412, 416, 1032)})},
@@ -155,6 +156,7 @@ const std::vector<Shape>& Shapes() {
       PlainShape({9950}, 3292, Run<std::vector<Orvane::MapsListInfo>>),
       {{9951}, 3292, {}, 0, kNone, Run<Orvane::MapsListInfo>},
       PlainShape({14001}, 764, Run<std::vector<Orvane::RadarBindCameraInfo>>),
+      {{117}, 1288, {Nested(1276, 1280, 708)}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
   };
   return shapes;
 }

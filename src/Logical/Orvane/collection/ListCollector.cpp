@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/ChannelBindingConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/MapConverters.h"
@@ -56,7 +57,8 @@ const Entry kEntries[] = {
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
     {109, Run<ConvertDeviceTypeList>},          // std::vector<DeviceTypeInfo>
     {112, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
-    {118, Run<ConvertDevicePage>},              // DevicePageInfo
+    {117, Run<ConvertVideoRelationDetail>},     // ChannelBindingRelationPage
+    {118, Run<ConvertDevicePage>},              // ChannelBindingRelationPage
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
