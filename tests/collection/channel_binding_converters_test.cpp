@@ -8,6 +8,7 @@
 #include "Collect.h"
 #include "Orvane/SystemSettingsRecords.h"
 #include "support/DeviceRecords.h"
+#include "support/FixedTextFields.h"
 
 namespace OrvaneTest {
 namespace {
@@ -16,22 +17,20 @@ using NimbraStub::Blob;
 using Orvane::ChannelBindingRelation;
 using Orvane::ChannelBindingRelationPage;
 
-std::string Full(char c, size_t width) { return std::string(width, c); }
-
 // A 708-byte item with every text full to its width.
 Blob BindingItem(char tag, int32_t number) {
   Blob item(708);
-  item.Text(0, 64, Full(tag, 64)).Text(64, 256, Full('2', 256)).Text(320, 128, Full('3', 128));
-  item.Text(448, 256, Full('4', 256)).Set<int32_t>(704, number);
+  item.Text(0, 64, FullField(tag, 64)).Text(64, 256, FullField('2', 256)).Text(320, 128, FullField('3', 128));
+  item.Text(448, 256, FullField('4', 256)).Set<int32_t>(704, number);
   return item;
 }
 
 // A 1288-byte relation record with every text full to its width and the given items.
 Blob RelationRecord(char tag, const std::vector<Blob>& items) {
   Blob record(1288);
-  record.Text(0, 56, Full('a', 56)).Text(56, 256, Full('b', 256)).Text(312, 64, Full(tag, 64));
-  record.Text(376, 256, Full('d', 256)).Text(632, 128, Full('e', 128)).Text(760, 256, Full('f', 256));
-  record.Set<int32_t>(1016, 6).Text(1020, 256, Full('g', 256));
+  record.Text(0, 56, FullField('a', 56)).Text(56, 256, FullField('b', 256)).Text(312, 64, FullField(tag, 64));
+  record.Text(376, 256, FullField('d', 256)).Text(632, 128, FullField('e', 128)).Text(760, 256, FullField('f', 256));
+  record.Set<int32_t>(1016, 6).Text(1020, 256, FullField('g', 256));
   if (!items.empty()) PutList(record, 1276, 1280, items, 708);
   return record;
 }
@@ -43,18 +42,18 @@ TEST(ChannelBindingConverters, OneChannelsRelationGivesCountOneWithItsChannelAnd
   EXPECT_EQ(page.count, 1);
   ASSERT_EQ(page.relations.size(), 1u);
   const ChannelBindingRelation& relation = page.relations[0];
-  EXPECT_EQ(relation.channelId, Full('c', 64));
+  EXPECT_EQ(relation.channelId, FullField('c', 64));
   for (const std::string* text :
        {&relation.text1, &relation.text2, &relation.text3, &relation.text4, &relation.text5, &relation.text6})
     EXPECT_EQ(*text, "");
   EXPECT_EQ(relation.number1, -1);
   ASSERT_EQ(relation.items.size(), 2u);
-  EXPECT_EQ(relation.items[0].boundId, Full('x', 64));
-  EXPECT_EQ(relation.items[0].itemText1, Full('2', 256));
-  EXPECT_EQ(relation.items[0].itemText2, Full('4', 256));
+  EXPECT_EQ(relation.items[0].boundId, FullField('x', 64));
+  EXPECT_EQ(relation.items[0].itemText1, FullField('2', 256));
+  EXPECT_EQ(relation.items[0].itemText2, FullField('4', 256));
   EXPECT_EQ(relation.items[0].itemText3, "");
   EXPECT_EQ(relation.items[0].itemNumber, 7);
-  EXPECT_EQ(relation.items[1].boundId, Full('y', 64));
+  EXPECT_EQ(relation.items[1].boundId, FullField('y', 64));
 
   // A second answer appends a second relation.
   Collect(117, RelationRecord('d', {}), page);
@@ -68,19 +67,19 @@ TEST(ChannelBindingConverters, PageGivesTheTotalAndEveryRelationWhole) {
   EXPECT_EQ(page.count, 40);
   ASSERT_EQ(page.relations.size(), 2u);
   const ChannelBindingRelation& a = page.relations[0];
-  EXPECT_EQ(a.text1, Full('a', 56));
-  EXPECT_EQ(a.text2, Full('b', 256));
-  EXPECT_EQ(a.channelId, Full('c', 64));
-  EXPECT_EQ(a.text3, Full('d', 256));
-  EXPECT_EQ(a.text4, Full('e', 128));
-  EXPECT_EQ(a.text5, Full('f', 256));
+  EXPECT_EQ(a.text1, FullField('a', 56));
+  EXPECT_EQ(a.text2, FullField('b', 256));
+  EXPECT_EQ(a.channelId, FullField('c', 64));
+  EXPECT_EQ(a.text3, FullField('d', 256));
+  EXPECT_EQ(a.text4, FullField('e', 128));
+  EXPECT_EQ(a.text5, FullField('f', 256));
   EXPECT_EQ(a.number1, 6);
-  EXPECT_EQ(a.text6, Full('g', 256));
+  EXPECT_EQ(a.text6, FullField('g', 256));
   ASSERT_EQ(a.items.size(), 1u);
-  EXPECT_EQ(a.items[0].boundId, Full('x', 64));
-  EXPECT_EQ(a.items[0].itemText1, Full('2', 256));
-  EXPECT_EQ(a.items[0].itemText2, Full('4', 256));
-  EXPECT_EQ(a.items[0].itemText3, Full('3', 128));
+  EXPECT_EQ(a.items[0].boundId, FullField('x', 64));
+  EXPECT_EQ(a.items[0].itemText1, FullField('2', 256));
+  EXPECT_EQ(a.items[0].itemText2, FullField('4', 256));
+  EXPECT_EQ(a.items[0].itemText3, FullField('3', 128));
   EXPECT_EQ(a.items[0].itemNumber, 9);
   EXPECT_EQ(page.relations[1].number1, 0);  // the platform's value, not the default
   EXPECT_TRUE(page.relations[1].items.empty());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsSecrets.h"
+#include "support/FixedTextFields.h"
 
 namespace OrvaneTest {
 namespace {
@@ -14,8 +15,6 @@ using NimbraStub::Answer;
 using NimbraStub::Blob;
 using Orvane::FTPConfig;
 using Orvane::LdapConfigInfo;
-
-std::string Full(char c, size_t width) { return std::string(width, c); }
 
 LdapConfigInfo SampleLdap() {
   LdapConfigInfo config;
@@ -74,9 +73,9 @@ TEST_F(FtpLdapSettingsTest, FtpSettingsAreSentButNeverKept) {
 // Every field full to its width with non-NUL padding; no password comes back.
 TEST_F(FtpLdapSettingsTest, QueryCachesTheServersSettingsWithAnEmptyPassword) {
   Blob record(456);
-  record.Set<uint8_t>(0, 1).Text(1, 128, Full('a', 128)).Text(129, 3, "zzz").Set<uint8_t>(132, 1);
-  record.Text(133, 51, Full('b', 51)).Set<int32_t>(184, 636).Text(188, 250, Full('c', 250)).Set<uint8_t>(438, 1);
-  record.Text(439, 15, Full('d', 15)).Text(454, 2, "zz");
+  record.Set<uint8_t>(0, 1).Text(1, 128, FullField('a', 128)).Text(129, 3, "zzz").Set<uint8_t>(132, 1);
+  record.Text(133, 51, FullField('b', 51)).Set<int32_t>(184, 636).Text(188, 250, FullField('c', 250)).Set<uint8_t>(438, 1);
+  record.Text(439, 15, FullField('d', 15)).Text(454, 2, "zz");
   NimbraStub::Once("Nimbra_GetLdapConfig", Answer().Output(1, record));
   EXPECT_EQ(config->QueryLdapConfig(), 0);
   EXPECT_EQ(Finish(0).operation, 59);
@@ -87,14 +86,14 @@ TEST_F(FtpLdapSettingsTest, QueryCachesTheServersSettingsWithAnEmptyPassword) {
   LdapConfigInfo cached;
   EXPECT_EQ(config->GetLdapConfig(cached), 0);
   EXPECT_TRUE(cached.enabled);
-  EXPECT_EQ(cached.text1, Full('a', 128));
+  EXPECT_EQ(cached.text1, FullField('a', 128));
   EXPECT_TRUE(cached.flag1);
-  EXPECT_EQ(cached.text2, Full('b', 51));
+  EXPECT_EQ(cached.text2, FullField('b', 51));
   EXPECT_EQ(cached.number1, 636);
-  EXPECT_EQ(cached.text3, Full('c', 250));
+  EXPECT_EQ(cached.text3, FullField('c', 250));
   EXPECT_EQ(cached.password, "");
   EXPECT_TRUE(cached.flag2);
-  EXPECT_EQ(cached.text4, Full('d', 15));
+  EXPECT_EQ(cached.text4, FullField('d', 15));
 
   // Saved unchanged, the read-back settings send an empty password.
   EXPECT_EQ(config->SetLdapConfig(cached), 0);
@@ -168,9 +167,9 @@ TEST_F(FtpLdapSettingsTest, DistinguishedNameIsNotifiedOnSuccessAndFailure) {
   EXPECT_TRUE(AllZero(request.abyTail434, sizeof(request.abyTail434)));
 
   // A DN the platform fills to all 128 bytes is read within them.
-  NimbraStub::Once("Nimbra_GetLdapDN", Answer().Output(2, Blob(128).Text(0, 128, Full('n', 128))));
+  NimbraStub::Once("Nimbra_GetLdapDN", Answer().Output(2, Blob(128).Text(0, 128, FullField('n', 128))));
   EXPECT_EQ(config->QueryLdapDN(SampleLdap()), 0);
-  EXPECT_EQ(Finish(0).text2, Full('n', 128));
+  EXPECT_EQ(Finish(0).text2, FullField('n', 128));
 }
 
 // The scan itself: a planted piece of a secret is found in a log line and in a notification.

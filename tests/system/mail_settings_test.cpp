@@ -17,8 +17,6 @@ using Orvane::MailAttachment;
 using Orvane::MailConfig;
 using Orvane::MailIncludeAttachments;
 
-std::string Full(char c, size_t width) { return std::string(width, c); }
-
 MailConfig SampleMailConfig() {
   MailConfig config;
   config.enabled = true;
@@ -48,8 +46,8 @@ TEST_F(MailSettingsTest, NotReadyRefusesEveryOperation) {
 // Every field full to its width, non-NUL bytes after each; the server sends no password.
 TEST_F(MailSettingsTest, QueryCachesTheServersSettingsWithAnEmptyPasswordAndKeepsThemOnFailure) {
   Blob record(716);
-  record.Set<uint8_t>(0, 1).Text(1, 3, "zzz").Text(4, 64, Full('a', 64)).Set<int32_t>(68, 25).Set<int32_t>(72, 4);
-  record.Text(76, 320, Full('b', 320)).Text(396, 320, Full('c', 320));
+  record.Set<uint8_t>(0, 1).Text(1, 3, "zzz").Text(4, 64, FullField('a', 64)).Set<int32_t>(68, 25).Set<int32_t>(72, 4);
+  record.Text(76, 320, FullField('b', 320)).Text(396, 320, FullField('c', 320));
   NimbraStub::Once("Nimbra_GetMailConfig", Answer().Output(1, record));
   EXPECT_EQ(config->QueryMailConfig(), 0);
   const SystemParam param = Finish(0);
@@ -65,12 +63,12 @@ TEST_F(MailSettingsTest, QueryCachesTheServersSettingsWithAnEmptyPasswordAndKeep
   cached.password = "stale";
   EXPECT_EQ(config->GetMailConfig(cached), 0);
   EXPECT_TRUE(cached.enabled);
-  EXPECT_EQ(cached.text1, Full('a', 64));
+  EXPECT_EQ(cached.text1, FullField('a', 64));
   EXPECT_EQ(cached.number1, 25);
   EXPECT_EQ(cached.number2, 4);
   EXPECT_EQ(cached.password, "");
-  EXPECT_EQ(cached.text2, Full('b', 320));
-  EXPECT_EQ(cached.text3, Full('c', 320));
+  EXPECT_EQ(cached.text2, FullField('b', 320));
+  EXPECT_EQ(cached.text3, FullField('c', 320));
 
   // Saving the read-back settings sends an empty password.
   EXPECT_EQ(config->SetMailConfig(cached), 0);
@@ -166,7 +164,7 @@ TEST_F(MailSettingsTest, SendWithNoRecipientsAndNoAttachmentsSendsCountsZeroAndN
 
 TEST_F(MailSettingsTest, AssociatedAddressesAreTakenOnceUnderTheirRequestNumber) {
   Blob entry(576);
-  entry.Text(0, 256, Full('u', 256)).Text(256, 320, Full('m', 320));
+  entry.Text(0, 256, FullField('u', 256)).Text(256, 320, FullField('m', 320));
   NimbraStub::Once("Nimbra_AssociateUserEmails", Answer().Deliver(507, NimbraStub::PlainList({entry}, 576)));
   NimbraStub::Once("Nimbra_AssociateUserEmails", Answer().Return(-1).Deliver(507, NimbraStub::PlainList({entry}, 576)));
   const int first = config->QueryAssociateMailList(std::string(600, 't'));
@@ -180,8 +178,8 @@ TEST_F(MailSettingsTest, AssociatedAddressesAreTakenOnceUnderTheirRequestNumber)
   EXPECT_EQ(config->GetAssociateMailList(failed, users), -1);
   EXPECT_EQ(config->GetAssociateMailList(first, users), 0);
   ASSERT_EQ(users.size(), 1u);
-  EXPECT_EQ(users[0].user, Full('u', 256));
-  EXPECT_EQ(users[0].mailAddress, Full('m', 320));
+  EXPECT_EQ(users[0].user, FullField('u', 256));
+  EXPECT_EQ(users[0].mailAddress, FullField('m', 320));
   EXPECT_EQ(config->GetAssociateMailList(first, users), -1);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsSecrets.h"
+#include "support/FixedTextFields.h"
 
 namespace OrvaneTest {
 namespace {
@@ -14,13 +15,11 @@ using NimbraStub::Blob;
 using Orvane::MessageStorageConfig;
 using Orvane::OutsideDataBaseInfo;
 
-std::string Full(char c, size_t width) { return std::string(width, c); }
-
 // The database record as the server returns it: every field full to its width.
 Blob DataBaseRecord(const std::string& password) {
   Blob record(456);
   record.Set<uint8_t>(0, 1).Text(1, 3, "zzz").Set<int32_t>(4, 11).Set<int32_t>(8, 12);
-  record.Text(12, 64, Full('a', 64)).Text(76, 250, Full('b', 250)).Text(326, 128, password).Text(454, 2, "zz");
+  record.Text(12, 64, FullField('a', 64)).Text(76, 250, FullField('b', 250)).Text(326, 128, password).Text(454, 2, "zz");
   return record;
 }
 
@@ -75,8 +74,8 @@ TEST_F(OutsideDataBaseTest, QueryStoresTheEncodedPasswordAndTheGetterHandsOutThe
   EXPECT_TRUE(info.enabled);
   EXPECT_EQ(info.number1, 11);
   EXPECT_EQ(info.number2, 12);
-  EXPECT_EQ(info.text1, Full('a', 64));
-  EXPECT_EQ(info.text2, Full('b', 250));
+  EXPECT_EQ(info.text1, FullField('a', 64));
+  EXPECT_EQ(info.text2, FullField('b', 250));
   EXPECT_EQ(info.password, kDataBasePassword);
   const auto decodes = NimbraStub::Calls("Nimbra_DecodeDevicePWD");
   ASSERT_EQ(decodes.size(), 1u);
@@ -93,16 +92,16 @@ TEST_F(OutsideDataBaseTest, QueryStoresTheEncodedPasswordAndTheGetterHandsOutThe
 
 // Failures store and hand out what the buffer holds, read within its 123 bytes.
 TEST_F(OutsideDataBaseTest, PasswordFunctionFailuresKeepWhatTheBufferHolds) {
-  NimbraStub::Script("Nimbra_GetOutsideDataBaseConfig", Answer().Output(1, DataBaseRecord(Full('p', 128))));
+  NimbraStub::Script("Nimbra_GetOutsideDataBaseConfig", Answer().Output(1, DataBaseRecord(FullField('p', 128))));
   NimbraStub::Once("Nimbra_EncodeDevicePWD", FullBufferAnswer('e', -1));
   NimbraStub::Once("Nimbra_DecodeDevicePWD", FullBufferAnswer('d', -2));
   EXPECT_EQ(config->QueryOutsideDataBaseConfig(), 0);
   EXPECT_EQ(Finish(0).errorCode, 0);
-  EXPECT_EQ(NimbraStub::Calls("Nimbra_EncodeDevicePWD").at(0).Text(0), Full('p', 128));
+  EXPECT_EQ(NimbraStub::Calls("Nimbra_EncodeDevicePWD").at(0).Text(0), FullField('p', 128));
   OutsideDataBaseInfo info;
   EXPECT_EQ(config->GetOutsideDataBaseConfig(info), 0);
-  EXPECT_EQ(info.password, Full('d', NIMBRA_DEVICE_PWD_SIZE));
-  EXPECT_EQ(NimbraStub::Calls("Nimbra_DecodeDevicePWD").at(0).Text(0), Full('e', NIMBRA_DEVICE_PWD_SIZE));
+  EXPECT_EQ(info.password, FullField('d', NIMBRA_DEVICE_PWD_SIZE));
+  EXPECT_EQ(NimbraStub::Calls("Nimbra_DecodeDevicePWD").at(0).Text(0), FullField('e', NIMBRA_DEVICE_PWD_SIZE));
 
   EXPECT_EQ(HandlerLines("HandleQueryOutsideDataBaseConfig").at(0).text, "Nimbra_EncodeDevicePWD failed.");
   const auto getter = LogLines("Orvane::CSystemConfig::GetOutsideDataBaseConfig");
