@@ -28,6 +28,7 @@
 #include "Orvane/RecordPlanRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/SystemSettingsRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
@@ -212,7 +213,7 @@ const std::vector<Shape>& Shapes() {
       {{102, 112}, 3144, DeviceDetailLists(), 0, kNone, Run<Orvane::DeviceDetailInfo>},
       {{109}, 16, {Nested(0, 8, 272, {Nested(256, 264, 324)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
       {{9903}, 16, {Nested(0, 8, 272, {Nested(256, 264, 260)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
-      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::DevicePageInfo>},
+      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
       {{9143},
        416,
        {Nested(404, 408, 424, {Nested(392, 400, 1032), Nested(412, 416, 1032)})},
@@ -312,6 +313,7 @@ const std::vector<Shape>& Shapes() {
        RunServerCallback<Orvane::CollectedPage<Orvane::ServerInfo>>},
       {{10204}, 16, {{4, 8, 716, kNone}}, 0, kNone, RunServerCallback<Orvane::CollectedPage<Orvane::LogServerInfo>>},
       PlainShape({10205}, 452, RunSystemCallback<std::vector<Orvane::ServersListEntry>>),
+      {{117}, 1288, {Nested(1276, 1280, 708)}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
   };
   return shapes;
 }

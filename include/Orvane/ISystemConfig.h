@@ -1,11 +1,13 @@
 #pragma once
 // What the screens see of the manager of system-wide server settings.
 #include <boost/enable_shared_from_this.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/ValueRecords.h"
+#include "Orvane/SystemSettingsRecords.h"
 
 namespace Orvane {
 
@@ -94,10 +96,40 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int QueryMessageStorageConfig() = 0;                                              // 10
+  virtual int GetMessageStorageConfig(MessageStorageConfig& config) = 0;                    // 11
+  virtual int SetMessageStorageConfig(const MessageStorageConfig& config) = 0;              // 12
+  virtual int GetFTPConfig(FTPConfig& config) = 0;                                          // 13
+  virtual int SetFTPConfig(const FTPConfig& config) = 0;                                    // 14
+  virtual int QueryMailConfig() = 0;                                                        // 18
+  virtual int GetMailConfig(MailConfig& config) = 0;                                        // 19
+  virtual int SetMailConfig(const MailConfig& config) = 0;                                  // 20
+  virtual int TestMailConfig(const MailConfig& config) = 0;                                 // 21
+  virtual int SendIncludeAttachmentsMail(const MailIncludeAttachments& mail) = 0;           // 27
+  virtual int QueryLdapConfig() = 0;                                                        // 31
+  virtual int GetLdapConfig(LdapConfigInfo& config) = 0;                                    // 32
+  virtual int SetLdapConfig(const LdapConfigInfo& config) = 0;                              // 33
+  virtual int QueryLdapDN(const LdapConfigInfo& config) = 0;                                // 34
+  virtual int TestLdapConfig(const LdapConfigInfo& config) = 0;                             // 35
+  virtual int QuerySupportDataBaseType() = 0;                                               // 40
+  virtual int GetSupportDataBaseType(std::vector<int>& types) = 0;                          // 41
+  virtual int QueryOutsideDataBaseConfig() = 0;                                             // 42
+  virtual int GetOutsideDataBaseConfig(OutsideDataBaseInfo& config) = 0;                    // 43
+  virtual int UpdateOutsideDataBaseConfig(const OutsideDataBaseInfo& config) = 0;           // 44
   virtual int QueryHotSpareStatus() = 0;                                                    // 45
   virtual int ReservedLogOperation() = 0;                                                   // 58
   virtual int QueryServersList() = 0;                                                       // 61
   virtual int GetServersList(int requestNumber, std::vector<ServersListEntry>& list) = 0;   // 62
+  virtual int QueryVideoRelation(const std::string& channelId) = 0;                         // 73
+  virtual int GetVideoRelation(const std::string& channelId, std::vector<std::string>& boundIds) = 0;  // 74
+  virtual int UpdateVideoRelation(const std::vector<std::string>& channelIds,
+                                  const std::vector<std::string>& boundIds) = 0;            // 75
+  virtual int GetVideoRelationResult(int requestNumber, std::vector<ChannelBindingRelation>& relations) = 0;  // 76
+  virtual int QueryVideoRelationByOrg(const QueryVideoRelationParam& param) = 0;            // 77
+  virtual int QueryVideoRelationStatue(const std::vector<std::string>& channelIds) = 0;     // 78
+  virtual int GetVideoRelationStatue(int requestNumber, std::map<std::string, bool>& statuses) = 0;  // 79
+  virtual int QueryAssociateMailList(std::string text) = 0;                                 // 82
+  virtual int GetAssociateMailList(int requestNumber, std::vector<AssociateMailUser>& users) = 0;  // 83
   virtual int QueryServerList() = 0;                                                        // 84
   virtual int QueryAvailableServers() = 0;                                                  // 85
   virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86

@@ -312,5 +312,46 @@ struct DeepCapture<NimbraRaidCreateRequest> {
   }
 };
 
+// extra[0]: the recipient fields; extra[1]: the attachment entries; then the
+// bytes of each attachment, in order.
+template <>
+struct DeepCapture<NimbraMailRecord> {
+  static void Extra(const NimbraMailRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pRecipients, r.nRecipientCount));
+    extra.push_back(ArrayBytes(r.pAttachments, r.nAttachmentCount));
+    if (!r.pAttachments) return;
+    for (int32_t i = 0; i < r.nAttachmentCount; ++i) {
+      const NimbraMailAttachment& attachment = r.pAttachments[i];
+      extra.push_back(ArrayBytes(static_cast<const char*>(attachment.pData), attachment.nLength));
+    }
+  }
+};
+
+// extra[0]: the entries; extra[1 + i]: the bound ids of entry i.
+template <>
+struct DeepCapture<NimbraChannelBindingUpdate> {
+  static void Extra(const NimbraChannelBindingUpdate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEntries, r.nCount));
+    if (!r.pEntries) return;
+    for (int32_t i = 0; i < r.nCount; ++i) extra.push_back(ArrayBytes(r.pEntries[i].pBoundIds, r.pEntries[i].nBoundCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelBindingDeletion> {
+  static void Extra(const NimbraChannelBindingDeletion& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelStatusRequest> {
+  static void Extra(const NimbraChannelStatusRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

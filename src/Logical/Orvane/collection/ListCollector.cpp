@@ -7,6 +7,7 @@
 #include "Nimbra/NimbraServer.h"
 #include "Nimbra/NimbraInspection.h"
 #include "collection/CaseConverters.h"
+#include "collection/ChannelBindingConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -63,7 +64,8 @@ const Entry kEntries[] = {
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
     {109, Run<ConvertDeviceTypeList>},          // std::vector<DeviceTypeInfo>
     {112, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
-    {118, Run<ConvertDevicePage>},              // DevicePageInfo
+    {117, Run<ConvertVideoRelationDetail>},     // ChannelBindingRelationPage
+    {118, Run<ConvertDevicePage>},              // ChannelBindingRelationPage
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {201, Run<ConvertChannelPlanList>},         // ChannelRecordPlans
     {206, Run<ConvertTextList320>},             // std::vector<std::string>

@@ -60,6 +60,67 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int HandleSetServerFunction(int nPlatformHandle, const std::vector<ServerFunction>& functions);
   int HandleQueryVideoServerList(int nPlatformHandle, const std::string& strText);
   int HandleQueryPicServerList(int nPlatformHandle, const std::string& strText);
+  // Message storage and the outside database.
+  int QueryMessageStorageConfig();
+  int GetMessageStorageConfig(MessageStorageConfig& config);
+  int SetMessageStorageConfig(const MessageStorageConfig& config);
+  int QuerySupportDataBaseType();
+  int GetSupportDataBaseType(std::vector<int>& types);
+  int QueryOutsideDataBaseConfig();
+  int GetOutsideDataBaseConfig(OutsideDataBaseInfo& config);
+  int UpdateOutsideDataBaseConfig(const OutsideDataBaseInfo& config);
+
+  int HandleQueryMessageStorageConfig(int nPlatformHandle);
+  int HandleSetMessageStorageConfig(int nPlatformHandle, const MessageStorageConfig& config);
+  int HandleQuerySupportDataBaseType(int nPlatformHandle);
+  int HandleQueryOutsideDataBaseConfig(int nPlatformHandle);
+  int HandleUpdateOutsideDataBaseConfig(int nPlatformHandle, const OutsideDataBaseInfo& config);
+
+  // FTP and LDAP.
+  int GetFTPConfig(FTPConfig& config);
+  int SetFTPConfig(const FTPConfig& config);
+  int QueryLdapConfig();
+  int GetLdapConfig(LdapConfigInfo& config);
+  int SetLdapConfig(const LdapConfigInfo& config);
+  int QueryLdapDN(const LdapConfigInfo& config);
+  int TestLdapConfig(const LdapConfigInfo& config);
+
+  int HandleSetFTPConfig(int nPlatformHandle, const FTPConfig& config);
+  int HandleQueryLdapConfig(int nPlatformHandle);
+  int HandleSetLdapConfig(int nPlatformHandle, const LdapConfigInfo& config);
+  int HandleQueryLdapDN(int nPlatformHandle, const LdapConfigInfo& config);
+  int HandleTestLdapConfig(int nPlatformHandle, const LdapConfigInfo& config);
+
+  // Mail.
+  int QueryMailConfig();
+  int GetMailConfig(MailConfig& config);
+  int SetMailConfig(const MailConfig& config);
+  int TestMailConfig(const MailConfig& config);
+  int SendIncludeAttachmentsMail(const MailIncludeAttachments& mail);
+  int QueryAssociateMailList(const std::string& text);
+  int GetAssociateMailList(int nRequestNum, std::vector<AssociateMailUser>& users);
+
+  int HandleQueryMailConfig(int nPlatformHandle);
+  int HandleSetMailConfig(int nPlatformHandle, const MailConfig& config);
+  int HandleTestMailConfig(int nPlatformHandle, const MailConfig& config);
+  int HandleSendIncludeAttachmentsMail(int nPlatformHandle, const MailIncludeAttachments& mail, int nRequestNum);
+  int HandleQueryAssociateMailList(int nPlatformHandle, const std::string& text, int nRequestNum);
+
+  // Channel binding relations.
+  int QueryVideoRelation(const std::string& channelId);
+  int GetVideoRelation(const std::string& channelId, std::vector<std::string>& boundIds);
+  int UpdateVideoRelation(const std::vector<std::string>& channelIds, const std::vector<std::string>& boundIds);
+  int GetVideoRelationResult(int nRequestNum, std::vector<ChannelBindingRelation>& relations);
+  int QueryVideoRelationByOrg(const QueryVideoRelationParam& param);
+  int QueryVideoRelationStatue(const std::vector<std::string>& channelIds);
+  int GetVideoRelationStatue(int nRequestNum, std::map<std::string, bool>& statuses);
+
+  int HandleQueryVideoRelation(int nPlatformHandle, const std::string& channelId, int nRequestNum);
+  int HandleUpdateVideoRelation(int nPlatformHandle, const std::vector<std::string>& channelIds,
+                                const std::vector<std::string>& boundIds, int nRequestNum);
+  int HandleQueryVideoRelationByOrg(int nPlatformHandle, const QueryVideoRelationParam& param, int nRequestNum);
+  int HandleQueryVideoRelationStatue(int nPlatformHandle, const std::vector<std::string>& channelIds,
+                                     int nRequestNum);
 
   // Firewall allow list.
   int AddFirewallIPAllow(const FirewallIPAllow& info);
@@ -140,6 +201,16 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   std::vector<MediaServerEntry> m_picServerList;
   std::vector<ServerFunction> m_serverFunctions;
   std::vector<TextPairInfo> m_availableServers;
+  std::map<std::string, std::vector<std::string>> m_channelBindingCache;
+  MessageStorageConfig m_messageStorageCache;
+  FTPConfig m_ftpConfigCache;  // no operation writes it
+  MailConfig m_mailConfigCache;
+  LdapConfigInfo m_ldapConfigCache;
+  std::map<int, std::vector<ChannelBindingRelation>> m_relationResults;
+  std::map<int, std::vector<AssociateMailUser>> m_associateMailResults;
+  std::map<int, std::map<std::string, bool>> m_bindingStatusResults;
+  OutsideDataBaseInfo m_outsideDataBaseCache;  // the password in its encoded form
+  std::vector<int> m_supportedDataBaseTypes;
   std::map<int, std::vector<FirewallIPAllow>> m_firewallAllowResults;
   std::map<int, std::vector<ServersListEntry>> m_serversListResults;
 };
@@ -148,6 +219,59 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
  public:
   using CDelegateBase::CDelegateBase;
 
+  int QueryMessageStorageConfig() override { return m_pManager->QueryMessageStorageConfig(); }
+  int GetMessageStorageConfig(MessageStorageConfig& config) override {
+    return m_pManager->GetMessageStorageConfig(config);
+  }
+  int SetMessageStorageConfig(const MessageStorageConfig& config) override {
+    return m_pManager->SetMessageStorageConfig(config);
+  }
+  int GetFTPConfig(FTPConfig& config) override { return m_pManager->GetFTPConfig(config); }
+  int SetFTPConfig(const FTPConfig& config) override { return m_pManager->SetFTPConfig(config); }
+  int QueryMailConfig() override { return m_pManager->QueryMailConfig(); }
+  int GetMailConfig(MailConfig& config) override { return m_pManager->GetMailConfig(config); }
+  int SetMailConfig(const MailConfig& config) override { return m_pManager->SetMailConfig(config); }
+  int TestMailConfig(const MailConfig& config) override { return m_pManager->TestMailConfig(config); }
+  int SendIncludeAttachmentsMail(const MailIncludeAttachments& mail) override {
+    return m_pManager->SendIncludeAttachmentsMail(mail);
+  }
+  int QueryLdapConfig() override { return m_pManager->QueryLdapConfig(); }
+  int GetLdapConfig(LdapConfigInfo& config) override { return m_pManager->GetLdapConfig(config); }
+  int SetLdapConfig(const LdapConfigInfo& config) override { return m_pManager->SetLdapConfig(config); }
+  int QueryLdapDN(const LdapConfigInfo& config) override { return m_pManager->QueryLdapDN(config); }
+  int TestLdapConfig(const LdapConfigInfo& config) override { return m_pManager->TestLdapConfig(config); }
+  int QuerySupportDataBaseType() override { return m_pManager->QuerySupportDataBaseType(); }
+  int GetSupportDataBaseType(std::vector<int>& types) override { return m_pManager->GetSupportDataBaseType(types); }
+  int QueryOutsideDataBaseConfig() override { return m_pManager->QueryOutsideDataBaseConfig(); }
+  int GetOutsideDataBaseConfig(OutsideDataBaseInfo& config) override {
+    return m_pManager->GetOutsideDataBaseConfig(config);
+  }
+  int UpdateOutsideDataBaseConfig(const OutsideDataBaseInfo& config) override {
+    return m_pManager->UpdateOutsideDataBaseConfig(config);
+  }
+  int QueryVideoRelation(const std::string& channelId) override { return m_pManager->QueryVideoRelation(channelId); }
+  int GetVideoRelation(const std::string& channelId, std::vector<std::string>& boundIds) override {
+    return m_pManager->GetVideoRelation(channelId, boundIds);
+  }
+  int UpdateVideoRelation(const std::vector<std::string>& channelIds, const std::vector<std::string>& boundIds) override {
+    return m_pManager->UpdateVideoRelation(channelIds, boundIds);
+  }
+  int GetVideoRelationResult(int requestNumber, std::vector<ChannelBindingRelation>& relations) override {
+    return m_pManager->GetVideoRelationResult(requestNumber, relations);
+  }
+  int QueryVideoRelationByOrg(const QueryVideoRelationParam& param) override {
+    return m_pManager->QueryVideoRelationByOrg(param);
+  }
+  int QueryVideoRelationStatue(const std::vector<std::string>& channelIds) override {
+    return m_pManager->QueryVideoRelationStatue(channelIds);
+  }
+  int GetVideoRelationStatue(int requestNumber, std::map<std::string, bool>& statuses) override {
+    return m_pManager->GetVideoRelationStatue(requestNumber, statuses);
+  }
+  int QueryAssociateMailList(std::string text) override { return m_pManager->QueryAssociateMailList(text); }
+  int GetAssociateMailList(int requestNumber, std::vector<AssociateMailUser>& users) override {
+    return m_pManager->GetAssociateMailList(requestNumber, users);
+  }
   int ReservedLogOperation() override { return m_pManager->ReservedLogOperation(); }
   int ReservedServerOperation() override { return m_pManager->ReservedServerOperation(); }
   int QueryHotSpareStatus() override { return m_pManager->QueryHotSpareStatus(); }
