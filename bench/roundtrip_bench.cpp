@@ -195,23 +195,20 @@ void PumpUntil(const int& nNotified, int nTarget) {
   }
 }
 
-// Observers that keep only what they were shown.
-struct AudioObserver : Orvane::IAudioFileManagerObserver {
-  void OnNotify(const Param& param) override {
-    nSize = param.vecAudioFiles.size();
+// An observer that keeps only the length of the list it was shown.
+template <class Interface, auto pList>
+struct SizeObserver : Interface {
+  void OnNotify(const typename Interface::Param& param) override {
+    nSize = (param.*pList).size();
     ++nNotified;
   }
   size_t nSize = 0;
   int nNotified = 0;
 };
-struct DeviceObserver : Orvane::IRemoteDeviceObserver {
-  void OnNotify(const Param& param) override {
-    nSize = param.vecDiscoverDevices.size();
-    ++nNotified;
-  }
-  size_t nSize = 0;
-  int nNotified = 0;
-};
+using AudioObserver =
+    SizeObserver<Orvane::IAudioFileManagerObserver, &Orvane::IAudioFileManagerObserver::Param::vecAudioFiles>;
+using DeviceObserver =
+    SizeObserver<Orvane::IRemoteDeviceObserver, &Orvane::IRemoteDeviceObserver::Param::vecDiscoverDevices>;
 
 struct Fixture {
   UserLogical::CUserManager user;
@@ -233,6 +230,29 @@ Fixture& TheFixture() {
   return *fixture;
 }
 
+// The bare post and reply: work() runs on the pool under the queue name and
+// returns the converted list; the UI task owns it, reads it and drops it.
+template <class Work>
+size_t Bare(const char* szQueue, Work work) {
+  using List = decltype(work());
+  int nNotified = 0;
+  size_t nSize = 0;
+  Pool().PostTask(szQueue, new Common::CFunctionTask(
+                               [work, &nNotified, &nSize] {
+                                 const List* list = new List(work());
+                                 Ui().PostTask(new Common::CFunctionTask(
+                                     [list, &nNotified, &nSize] {
+                                       const std::unique_ptr<const List> owned(list);
+                                       nSize = owned->size();
+                                       ++nNotified;
+                                     },
+                                     false));
+                               },
+                               false));
+  PumpUntil(nNotified, 1);
+  return nSize;
+}
+
 // One request each way; each returns once the UI thread has been notified.
 struct AudioRoad {
   static size_t Once() {
@@ -246,30 +266,13 @@ struct AudioRoad {
 
 struct AudioBare {
   static size_t Once() {
-    static int nNotified = 0;
-    static size_t nSize = 0;
-    const int nTarget = nNotified + 1;
-    Pool().PostTask("CAudioFileManager", new Common::CFunctionTask(
-                                             [] {
-                                               std::vector<Orvane::TextQuadInfo> files;
-                                               const int ret = Nimbra_AudioGetFileListInfo(
-                                                   kHandle, "x", Orvane::CollectListResult, &files);
-                                               ORVANE_LOG_RESULT("Logical/Orvane/AudioFileManager",
-                                                                 "Orvane::CAudioFileManager::HandleGetAudioFileList",
-                                                                 ret, "Nimbra_AudioGetFileList return succeed.",
-                                                                 "Nimbra_AudioGetFileList return failed, iRet = %d.");
-                                               const auto* list = new std::vector<Orvane::TextQuadInfo>(std::move(files));
-                                               Ui().PostTask(new Common::CFunctionTask(
-                                                   [list] {
-                                                     const std::unique_ptr<const std::vector<Orvane::TextQuadInfo>> owned(list);
-                                                     nSize = owned->size();
-                                                     ++nNotified;
-                                                   },
-                                                   false));
-                                             },
-                                             false));
-    PumpUntil(nNotified, nTarget);
-    return nSize;
+    return Bare("CAudioFileManager", [] {
+      std::vector<Orvane::TextQuadInfo> files;
+      const int ret = Nimbra_AudioGetFileListInfo(kHandle, "x", Orvane::CollectListResult, &files);
+      ORVANE_LOG_RESULT("Logical/Orvane/AudioFileManager", "Orvane::CAudioFileManager::HandleGetAudioFileList", ret,
+                        "Nimbra_AudioGetFileList return succeed.", "Nimbra_AudioGetFileList return failed, iRet = %d.");
+      return files;
+    });
   }
 };
 
@@ -285,29 +288,14 @@ struct DeviceRoad {
 
 struct DeviceBare {
   static size_t Once() {
-    static int nNotified = 0;
-    static size_t nSize = 0;
-    const int nTarget = nNotified + 1;
-    Pool().PostTask("CRemoteDevice", new Common::CFunctionTask(
-                                         [] {
-                                           NimbraDiscoverRequest request;
-                                           std::memset(&request, 0, sizeof(request));
-                                           std::vector<Orvane::DiscoverDeviceInfo> devices;
-                                           Orvane::DeviceListHolder holder{&devices};
-                                           Nimbra_GetDiscoverDevices(kHandle, &request, Orvane::CollectDeviceListResult,
-                                                                     &holder);
-                                           const auto* list = new std::vector<Orvane::DiscoverDeviceInfo>(std::move(devices));
-                                           Ui().PostTask(new Common::CFunctionTask(
-                                               [list] {
-                                                 const std::unique_ptr<const std::vector<Orvane::DiscoverDeviceInfo>> owned(list);
-                                                 nSize = owned->size();
-                                                 ++nNotified;
-                                               },
-                                               false));
-                                         },
-                                         false));
-    PumpUntil(nNotified, nTarget);
-    return nSize;
+    return Bare("CRemoteDevice", [] {
+      NimbraDiscoverRequest request;
+      std::memset(&request, 0, sizeof(request));
+      std::vector<Orvane::DiscoverDeviceInfo> devices;
+      Orvane::DeviceListHolder holder{&devices};
+      Nimbra_GetDiscoverDevices(kHandle, &request, Orvane::CollectDeviceListResult, &holder);
+      return devices;
+    });
   }
 };
 
