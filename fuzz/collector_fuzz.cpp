@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Orvane/BackupPlanRecords.h"
 #include "Orvane/EventConfigRecords.h"
 #include "Orvane/IDomainManager.h"
 #include "Orvane/IRemoteDevice.h"
@@ -30,6 +31,7 @@
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "collection/ListCollector.h"
+#include "collection/PlanPage.h"
 
 namespace {
 
@@ -151,6 +153,20 @@ const std::vector<Shape>& Shapes() {
       {{11101}, 16, {{0, 8, 384, kNone}}, 0, kNone, Run<std::vector<Orvane::EventFailInfo>>},
       {{9608}, 16, {{4, 8, 2848, kNone}}, 0, kNone, Run<Orvane::DomainPageInfo>},
       PlainShape({201, 221}, 1092, Run<Orvane::ChannelRecordPlans>),
+      {{202}, 96, {Nested(80, 88, 40)}, 0, kNone, Run<Orvane::ChannelBackupPlan>},
+      {{203}, 16, {Nested(0, 8, 96, {Nested(80, 88, 40)})}, 0, kNone, Run<Orvane::ChannelBackupPlan>},
+      {{207, 212}, 16, {Nested(4, 8, 840)}, 0, kNone, Run<Orvane::PlanPage<Orvane::PlanOperationLog>>},
+      {{210},
+       16,
+       {Nested(4, 8, 1384, {Nested(1368, 1376, 40)})},
+       0,
+       kNone,
+       Run<Orvane::PlanPage<Orvane::ChannelBackupPlanItem>>},
+      {{213}, 48, {Nested(16, 24, 320), Nested(32, 40, 40)}, 0, kNone, Run<Orvane::BatchBackupPlan>},
+      {{214}, 16, {Nested(4, 8, 16)}, 0, kNone, Run<Orvane::PlanPage<Orvane::BatchBackupPlan>>},
+      {{216}, 88, {Nested(72, 80, 40)}, 0, kNone, Run<Orvane::FileBackPlanBaseInfo>},
+      {{217}, 16, {Nested(0, 8, 104, {Nested(32, 40, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
+      {{219}, 16, {Nested(4, 8, 784, {Nested(72, 80, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
   };
   return shapes;
 }

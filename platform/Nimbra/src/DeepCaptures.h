@@ -135,5 +135,35 @@ struct DeepCapture<NimbraPlanIdList> {
   }
 };
 
+// extra[0]: the periods.
+template <>
+struct DeepCapture<NimbraChannelPatchPlan> {
+  static void Extra(const NimbraChannelPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraDeviceFilePatchPlan> {
+  static void Extra(const NimbraDeviceFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the channel id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraBatchPatchPlan> {
+  static void Extra(const NimbraBatchPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the device id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraFilePatchPlan> {
+  static void Extra(const NimbraFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDeviceIds, r.nDeviceCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -34,13 +34,13 @@ typedef struct NimbraStoragePlanRecord {
   char szPad1091[1];
 } NimbraStoragePlanRecord;
 
-/* Switching one storage plan on or off. */
-typedef struct NimbraStoragePlanStatus {
+/* Switching one plan of a channel on or off (storage and backup plans). */
+typedef struct NimbraPlanStatus {
   char szChannelId[64];
   uint32_t nPlanId;
   uint8_t byEnable; /* 1 or 0 */
   char szZero69[3];
-} NimbraStoragePlanStatus;
+} NimbraPlanStatus;
 
 /* Copying one storage plan to channels. */
 typedef struct NimbraStoragePlanCopy {
@@ -49,12 +49,25 @@ typedef struct NimbraStoragePlanCopy {
   const char (*pChannelIds)[64];
 } NimbraStoragePlanCopy;
 
-/* Plan ids for a batch. */
+/* Plan ids for a batch (storage, record, backup and file backup plans). */
 typedef struct NimbraPlanIdList {
   int32_t nCount;
   int32_t nReserved;
   const uint32_t* pPlanIds;
 } NimbraPlanIdList;
+
+/* One period of a plan: begin and end texts. */
+typedef struct NimbraPlanPeriod {
+  char szBegin[20];
+  char szEnd[20];
+} NimbraPlanPeriod;
+
+/* One page of a plan's operation logs. */
+typedef struct NimbraPlanLogQuery {
+  int32_t nPageIndex;
+  int32_t nPageSize;
+  uint32_t nPlanId;
+} NimbraPlanLogQuery;
 
 #ifdef __cplusplus
 }
@@ -84,10 +97,10 @@ NIMBRA_LAYOUT(NimbraStoragePlanRecord, szText3, 835);
 NIMBRA_LAYOUT(NimbraStoragePlanRecord, szPad1091, 1091);
 NIMBRA_SIZE(NimbraStoragePlanRecord, 1092);
 
-NIMBRA_LAYOUT(NimbraStoragePlanStatus, szChannelId, 0);
-NIMBRA_LAYOUT(NimbraStoragePlanStatus, nPlanId, 64);
-NIMBRA_LAYOUT(NimbraStoragePlanStatus, byEnable, 68);
-NIMBRA_SIZE(NimbraStoragePlanStatus, 72);
+NIMBRA_LAYOUT(NimbraPlanStatus, szChannelId, 0);
+NIMBRA_LAYOUT(NimbraPlanStatus, nPlanId, 64);
+NIMBRA_LAYOUT(NimbraPlanStatus, byEnable, 68);
+NIMBRA_SIZE(NimbraPlanStatus, 72);
 
 NIMBRA_LAYOUT(NimbraStoragePlanCopy, nPlanId, 0);
 NIMBRA_LAYOUT(NimbraStoragePlanCopy, nChannelCount, 4);
@@ -97,3 +110,12 @@ NIMBRA_SIZE(NimbraStoragePlanCopy, 16);
 NIMBRA_LAYOUT(NimbraPlanIdList, nCount, 0);
 NIMBRA_LAYOUT(NimbraPlanIdList, pPlanIds, 8);
 NIMBRA_SIZE(NimbraPlanIdList, 16);
+
+NIMBRA_LAYOUT(NimbraPlanPeriod, szBegin, 0);
+NIMBRA_LAYOUT(NimbraPlanPeriod, szEnd, 20);
+NIMBRA_SIZE(NimbraPlanPeriod, 40);
+
+NIMBRA_LAYOUT(NimbraPlanLogQuery, nPageIndex, 0);
+NIMBRA_LAYOUT(NimbraPlanLogQuery, nPageSize, 4);
+NIMBRA_LAYOUT(NimbraPlanLogQuery, nPlanId, 8);
+NIMBRA_SIZE(NimbraPlanLogQuery, 12);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/BackupPlanConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -58,9 +59,19 @@ const Entry kEntries[] = {
     {118, Run<ConvertDevicePage>},              // DevicePageInfo
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {201, Run<ConvertChannelPlanList>},         // ChannelRecordPlans
+    {202, Run<ConvertBackupPlanDetail>},        // ChannelBackupPlan
+    {203, Run<ConvertFirstBackupPlanDetail>},   // ChannelBackupPlan
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
+    {207, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {210, Run<ConvertChannelPatchPlanPage>},    // PlanPage<ChannelBackupPlanItem>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
+    {212, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {213, Run<ConvertPatchPlanDetail>},         // BatchBackupPlan
+    {214, Run<ConvertPatchPlanPage>},           // PlanPage<BatchBackupPlan>
+    {216, Run<ConvertFilePatchPlanDetail>},     // FileBackPlanBaseInfo
+    {217, Run<ConvertFilePatchPlanList>},       // PlanPage<FileBackPlanBaseInfo>
     {218, Run<ConvertTextList312>},             // std::vector<std::string>
+    {219, Run<ConvertFilePatchPlanPage>},       // PlanPage<FileBackPlanBaseInfo>
     {221, Run<ConvertChannelPlanListOfKind5>},  // ChannelRecordPlans
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>

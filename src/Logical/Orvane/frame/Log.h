@@ -23,3 +23,14 @@ enum LogLevel { kLogSuccess = 4, kLogFailure = 6 };
       ORVANE_LOG(file, function, ::Orvane::kLogFailure, failFormat, orvaneLogRet_); \
     }                                                                        \
   } while (0)
+
+// The same where the success line is logged at another level than 4.
+#define ORVANE_LOG_RESULT_AT(file, function, ret, okLevel, okText, failFormat)   \
+  do {                                                                          \
+    const int orvaneLogRet_ = (ret);                                            \
+    if (orvaneLogRet_ == 0) {                                                   \
+      ORVANE_LOG(file, function, (okLevel), "%s", okText);                      \
+    } else {                                                                    \
+      ORVANE_LOG(file, function, ::Orvane::kLogFailure, failFormat, orvaneLogRet_); \
+    }                                                                           \
+  } while (0)
