@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Nimbra/NimbraBackup.h"
 #include "Nimbra/NimbraRecording.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "tovi/DStr.h"
@@ -61,5 +62,16 @@ class CPlanPeriodArray {
   int32_t m_nCount;
   std::vector<NimbraPlanPeriod> m_entries;
 };
+
+// The page query with a filter and a search text (channel backup plans, file backup plans).
+inline NimbraFilteredPageQuery FilteredPageQuery(int pageIndex, int pageSize, const std::string& filterText,
+                                                 const std::string& searchText) {
+  NimbraFilteredPageQuery query{};
+  query.nPageIndex = pageIndex;
+  query.nPageSize = pageSize;
+  tovi::DStr::strcpy_x(query.szFilterText, sizeof(query.szFilterText), filterText);
+  tovi::DStr::strcpy_x(query.szSearchText, sizeof(query.szSearchText), searchText);
+  return query;
+}
 
 }  // namespace Orvane

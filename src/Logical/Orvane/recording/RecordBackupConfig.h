@@ -9,6 +9,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include "Orvane/IRecordBackupConfig.h"
+#include "collection/PlanPage.h"
 #include "frame/DelegateBase.h"
 #include "frame/KeyedStore.h"
 #include "frame/ManagerBase.h"
@@ -135,6 +136,15 @@ class CRecordBackupConfig
     if (ret != 0) return;
     boost::lock_guard<boost::mutex> lock(m_resultMutex);
     StoreEntry(store, key, std::forward<Value>(value));
+  }
+  // A paged answer: its rows stored under the request number on success, its
+  // total notified also after a failure.
+  template <class Store, class Row>
+  void StoreAndNotifyPage(int nKind, int ret, int nRequestNum, Store& store, PlanPage<Row>& page) {
+    Param notice = NewNotice(nKind, ret, nRequestNum);
+    notice.totalCount = page.total;
+    StoreOnSuccess(ret, store, nRequestNum, std::move(page.rows));
+    Notify(notice);
   }
   template <class Store, class Key, class Value>
   int Take(Store& store, const Key& key, Value& out) {

@@ -149,20 +149,14 @@ int CRecordBackupConfig::HandleQueryExistFilePatchPlanDevices(int nPlatformHandl
 
 int CRecordBackupConfig::HandleQueryFileBatchBackupPlan(int nPlatformHandle, const SearchFileBackupParam& param,
                                                         int nRequestNum) {
-  NimbraFilteredPageQuery query{};
-  query.nPageIndex = param.pageIndex;
-  query.nPageSize = param.pageSize;
-  tovi::DStr::strcpy_x(query.szFilterText, sizeof(query.szFilterText), param.filterText);
-  tovi::DStr::strcpy_x(query.szSearchText, sizeof(query.szSearchText), param.searchText);
+  const NimbraFilteredPageQuery query =
+      FilteredPageQuery(param.pageIndex, param.pageSize, param.filterText, param.searchText);
   PlanPage<FileBackPlanBaseInfo> page;
   const int ret = Nimbra_GetPageDeviceFilePatchPlans(nPlatformHandle, &query, CollectListResult, &page);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordBackupConfig::HandleQueryFileBatchBackupPlan", ret,
                     "Nimbra_GetPageDeviceFilePatchPlans return succeed.",
                     "Nimbra_GetPageDeviceFilePatchPlans return failed, error code = %d.");
-  Param notice = NewNotice(kQueryFileBatchBackupPlan, ret, nRequestNum);
-  notice.totalCount = page.total;
-  StoreOnSuccess(ret, m_filePlanLists, nRequestNum, std::move(page.rows));
-  Notify(notice);
+  StoreAndNotifyPage(kQueryFileBatchBackupPlan, ret, nRequestNum, m_filePlanLists, page);
   return ret;
 }
 

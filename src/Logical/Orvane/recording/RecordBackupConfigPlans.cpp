@@ -273,30 +273,21 @@ int CRecordBackupConfig::HandleQueryBatchBackupPlans(int nPlatformHandle, const 
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordBackupConfig::HandleQueryBatchBackupPlans", ret,
                     "Nimbra_GetPatchPlansByPage return succeed.",
                     "Nimbra_GetPatchPlansByPage return failed, error code = %d.");
-  Param notice = NewNotice(kQueryBatchBackupPlans, ret, nRequestNum);
-  notice.totalCount = page.total;
-  StoreOnSuccess(ret, m_batchPlanPages, nRequestNum, std::move(page.rows));
-  Notify(notice);
+  StoreAndNotifyPage(kQueryBatchBackupPlans, ret, nRequestNum, m_batchPlanPages, page);
   return ret;
 }
 
 int CRecordBackupConfig::HandleQueryChannelBackupPlansByPage(int nPlatformHandle,
                                                              const QueryRecoedPlansByPageParam& param,
                                                              int nRequestNum) {
-  NimbraFilteredPageQuery query{};
-  query.nPageIndex = param.pageIndex;
-  query.nPageSize = param.pageSize;
-  tovi::DStr::strcpy_x(query.szFilterText, sizeof(query.szFilterText), param.filterText);
-  tovi::DStr::strcpy_x(query.szSearchText, sizeof(query.szSearchText), param.searchText);
+  const NimbraFilteredPageQuery query =
+      FilteredPageQuery(param.pageIndex, param.pageSize, param.filterText, param.searchText);
   PlanPage<ChannelBackupPlanItem> page;
   const int ret = Nimbra_GetChannelPatchPlansByPage(nPlatformHandle, &query, CollectListResult, &page);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordBackupConfig::HandleQueryChannelBackupPlansByPage", ret,
                     "Nimbra_GetChannelPatchPlansByPage return succeed.",
                     "Nimbra_GetChannelPatchPlansByPage return failed, error code = %d.");
-  Param notice = NewNotice(kQueryChannelBackupPlansByPage, ret, nRequestNum);
-  notice.totalCount = page.total;
-  StoreOnSuccess(ret, m_channelPlanPages, nRequestNum, std::move(page.rows));
-  Notify(notice);
+  StoreAndNotifyPage(kQueryChannelBackupPlansByPage, ret, nRequestNum, m_channelPlanPages, page);
   return ret;
 }
 
@@ -322,10 +313,7 @@ int CRecordBackupConfig::HandleQueryBackupPlanOperationLogs(int nPlatformHandle,
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordBackupConfig::HandleQueryBackupPlanOperationLogs", ret,
                     "Nimbra_GetPatchPlanRemoveLogs return succeed.",
                     "Nimbra_GetPatchPlanRemoveLogs return failed, error code = %d.");
-  Param notice = NewNotice(kQueryBackupPlanOperationLogs, ret, nRequestNum);
-  notice.totalCount = page.total;
-  StoreOnSuccess(ret, m_operationLogs, nRequestNum, std::move(page.rows));
-  Notify(notice);
+  StoreAndNotifyPage(kQueryBackupPlanOperationLogs, ret, nRequestNum, m_operationLogs, page);
   return ret;
 }
 
