@@ -167,6 +167,12 @@ const std::vector<Shape>& Shapes() {
       {{216}, 88, {Nested(72, 80, 40)}, 0, kNone, Run<Orvane::FileBackPlanBaseInfo>},
       {{217}, 16, {Nested(0, 8, 104, {Nested(32, 40, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
       {{219}, 16, {Nested(4, 8, 784, {Nested(72, 80, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
+      PlainShape({204}, 76, Run<std::map<std::string, Orvane::ChannelRecordConfigStatus>>),
+      {{205}, 16, {Nested(4, 8, 2316)}, 0, kNone, Run<Orvane::PlanPage<Orvane::ChannelRecordPlanItem>>},
+      {{208}, 1312, {Nested(1300, 1304, 832)}, 0, kNone, Run<Orvane::BatchRecordPlanInfo>},
+      {{209}, 16, {Nested(4, 8, 1300)}, 0, kNone, Run<Orvane::PlanPage<Orvane::BatchRecordPlanInfo>>},
+      {{215, 222}, 16, {Nested(12, 0, 2316)}, 0, kNone, Run<Orvane::PlanPage<Orvane::ChannelRecordPlanItem>>},
+      {{220}, 32, {Nested(0, 8, 8), Nested(16, 24, 16, {Nested(0, 8, 30)})}, 0, kNone, Run<Orvane::DeviceNewRecordInfo>},
   };
   return shapes;
 }
