@@ -63,6 +63,15 @@ class CPlanPeriodArray {
   std::vector<NimbraPlanPeriod> m_entries;
 };
 
+// One page of a plan's operation logs (storage plans and backup plans).
+inline NimbraPlanLogQuery PlanLogQuery(unsigned int planId, int pageIndex, int pageSize) {
+  NimbraPlanLogQuery query{};
+  query.nPageIndex = pageIndex;
+  query.nPageSize = pageSize;
+  query.nPlanId = planId;
+  return query;
+}
+
 // The page query with a filter and a search text (channel backup plans, file backup plans).
 inline NimbraFilteredPageQuery FilteredPageQuery(int pageIndex, int pageSize, const std::string& filterText,
                                                  const std::string& searchText) {

@@ -304,10 +304,7 @@ int CRecordBackupConfig::HandleQueryExistBackupPlanChannels(int nPlatformHandle,
 int CRecordBackupConfig::HandleQueryBackupPlanOperationLogs(int nPlatformHandle, unsigned int planId, int pageIndex,
                                                             int pageSize, int nRequestNum) {
   if (planId == kNoPlan) return 0;
-  NimbraPlanLogQuery query{};
-  query.nPageIndex = pageIndex;
-  query.nPageSize = pageSize;
-  query.nPlanId = planId;
+  const NimbraPlanLogQuery query = PlanLogQuery(planId, pageIndex, pageSize);
   PlanPage<PlanOperationLog> page;
   const int ret = Nimbra_GetPatchPlanRemoveLogsByPage(nPlatformHandle, &query, CollectListResult, &page);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordBackupConfig::HandleQueryBackupPlanOperationLogs", ret,

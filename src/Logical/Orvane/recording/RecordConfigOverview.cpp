@@ -125,10 +125,7 @@ int CRecordConfig::HandleQueryChannelRecordPlansByPage(int nPlatformHandle, cons
 int CRecordConfig::HandleQueryRecordPlanOperationLogs(int nPlatformHandle, unsigned int planId, int pageIndex,
                                                       int pageSize, int nRequestNum) {
   if (planId == kNoPlan) return 0;
-  NimbraPlanLogQuery query{};
-  query.nPageIndex = pageIndex;
-  query.nPageSize = pageSize;
-  query.nPlanId = planId;
+  const NimbraPlanLogQuery query = PlanLogQuery(planId, pageIndex, pageSize);
   PlanPage<PlanOperationLog> page;
   const int ret = GetStoragePlanRemoveLogsByPage(nPlatformHandle, &query, CollectListResult, &page);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordConfig::HandleQueryRecordPlanOperationLogs", ret,
