@@ -25,7 +25,7 @@ Blob StatusEntry(const std::string& channel, int32_t a, int32_t b, int32_t c) {
 
 TEST_F(RecordConfigTest, StatusQueriesSendEveryChannelAndStoreTheMap) {
   NimbraStub::Script("Nimbra_BatchGetChannelConfigStatus",
-                     Answer().Deliver(204, NimbraStub::PlainList({StatusEntry("a", 1, 2, 0), StatusEntry("b", 0, 1, 1),
+                     Answer().Deliver(204, NimbraStub::PlainList({StatusEntry("a", 1, 2, 0), StatusEntry("b", 2, 1, 1),
                                                                   StatusEntry("a", 0, 1, 1)},
                                                                  76)));
   const int number = config->QueryChannelRecordConfigStatus({"a", std::string(70, 'b')});
@@ -49,7 +49,8 @@ TEST_F(RecordConfigTest, StatusQueriesSendEveryChannelAndStoreTheMap) {
   EXPECT_FALSE(a.status1);
   EXPECT_TRUE(a.status2);
   EXPECT_TRUE(a.status3);
-  EXPECT_FALSE(statuses["b"].status1);
+  EXPECT_FALSE(statuses["b"].status1);  // 2 is not 1
+  EXPECT_TRUE(statuses["b"].status2);
   EXPECT_EQ(config->GetQueryChannelRecordConfigStatusResult(number, statuses), -1);
 }
 
