@@ -353,5 +353,74 @@ struct DeepCapture<NimbraChannelStatusRequest> {
   }
 };
 
+// extra[0]: the periods.
+template <>
+struct DeepCapture<NimbraChannelPatchPlan> {
+  static void Extra(const NimbraChannelPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraDeviceFilePatchPlan> {
+  static void Extra(const NimbraDeviceFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the channel id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraBatchPatchPlan> {
+  static void Extra(const NimbraBatchPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the device id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraFilePatchPlan> {
+  static void Extra(const NimbraFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDeviceIds, r.nDeviceCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelStatusQuery> {
+  static void Extra(const NimbraChannelStatusQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraRecordPlanRequest> {
+  static void Extra(const NimbraRecordPlanRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraRecordPlanCopy> {
+  static void Extra(const NimbraRecordPlanCopy& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+// extra[0]: the plan ids (the record is packed: its fields are read by value).
+template <>
+struct DeepCapture<NimbraRecordPlanStatus> {
+  static void Extra(const NimbraRecordPlanStatus& r, std::vector<std::string>& extra) {
+    const uint32_t* ids = r.pPlanIds;
+    const int32_t count = r.nCount;
+    extra.push_back(ArrayBytes(ids, count));
+  }
+};
+// extra[0]: the setting pairs; extra[1]: the day slots; extra[2 + d]: the periods of day slot d.
+template <>
+struct DeepCapture<NimbraNewDevicePlan> {
+  static void Extra(const NimbraNewDevicePlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pSettings, r.nSettingCount));
+    extra.push_back(ArrayBytes(r.pDays, r.nDayCount));
+    if (!r.pDays) return;
+    for (int32_t d = 0; d < r.nDayCount; ++d) extra.push_back(ArrayBytes(r.pDays[d].pPeriods, r.pDays[d].nCount));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -8,6 +8,7 @@
 #include "Nimbra/NimbraInspection.h"
 #include "collection/CaseConverters.h"
 #include "collection/ChannelBindingConverters.h"
+#include "collection/BackupPlanConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -68,10 +69,27 @@ const Entry kEntries[] = {
     {118, Run<ConvertDevicePage>},              // ChannelBindingRelationPage
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {201, Run<ConvertChannelPlanList>},         // ChannelRecordPlans
+    {202, Run<ConvertBackupPlanDetail>},        // ChannelBackupPlan
+    {203, Run<ConvertFirstBackupPlanDetail>},   // ChannelBackupPlan
+    {204, Run<ConvertChannelConfigStatusMap>},  // std::map<std::string, ChannelRecordConfigStatus>
+    {205, Run<ConvertStoragePlanPage>},         // PlanPage<ChannelRecordPlanItem>
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
+    {207, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {208, Run<ConvertPlanDetail>},              // BatchRecordPlanInfo
+    {209, Run<ConvertRecordPlanPage>},          // PlanPage<BatchRecordPlanInfo>
+    {210, Run<ConvertChannelPatchPlanPage>},    // PlanPage<ChannelBackupPlanItem>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
+    {212, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {213, Run<ConvertPatchPlanDetail>},         // BatchBackupPlan
+    {214, Run<ConvertPatchPlanPage>},           // PlanPage<BatchBackupPlan>
+    {215, Run<ConvertChannelPlanPage>},         // PlanPage<ChannelRecordPlanItem>
+    {216, Run<ConvertFilePatchPlanDetail>},     // FileBackPlanBaseInfo
+    {217, Run<ConvertFilePatchPlanList>},       // PlanPage<FileBackPlanBaseInfo>
     {218, Run<ConvertTextList312>},             // std::vector<std::string>
+    {219, Run<ConvertFilePatchPlanPage>},       // PlanPage<FileBackPlanBaseInfo>
+    {220, Run<ConvertPlanSchedule>},            // DeviceNewRecordInfo
     {221, Run<ConvertChannelPlanListOfKind5>},  // ChannelRecordPlans
+    {222, Run<ConvertChannelPlanPage>},         // PlanPage<ChannelRecordPlanItem>
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
