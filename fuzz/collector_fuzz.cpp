@@ -181,6 +181,11 @@ const std::vector<Shape>& Shapes() {
        RunServerCallback<Orvane::CollectedPage<Orvane::ServerInfo>>},
       {{10204}, 16, {{4, 8, 716, kNone}}, 0, kNone, RunServerCallback<Orvane::CollectedPage<Orvane::LogServerInfo>>},
       PlainShape({10205}, 452, RunSystemCallback<std::vector<Orvane::ServersListEntry>>),
+      {{15001}, 16, {{4, 8, 2232, kNone}}, 0, kNone, RunSystemCallback<Orvane::FaultLogPage>},
+      {{10300}, 16, {Nested(0, 8, 280, {Nested(264, 272, 324)})}, 0, kNone, Run<std::vector<Orvane::OpeEventTypeInfo>>},
+      {{10701}, 16, {{8, 0, 592, kNone}}, 0, kNone, Run<std::vector<Orvane::UpgradePlanInfo>>},
+      {{10702}, 16, {{4, 8, 1932, kNone}}, 0, kNone, Run<Orvane::UpgradeTaskPage>},
+      PlainShape({10703}, 200, Run<std::vector<Orvane::DeviceSoftVersionInfo>>),
   };
   return shapes;
 }

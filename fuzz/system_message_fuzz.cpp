@@ -41,6 +41,7 @@ struct MessageShape {
 const std::vector<MessageShape>& Shapes() {
   using M = Orvane::CSystemConfig;
   static const std::vector<MessageShape> shapes = {
+      {332, &M::NotifyExportOperateLogs, 1348, kNone, kNone, 0},
       {344, &M::OnSyncTaskEvent344, 1368, kNone, kNone, 0},
       {345, &M::OnSyncTaskEvent345, 1368, kNone, kNone, 0},
       {351, &M::OnUpgradeProgressEvent, 80, 64, 72, 1096},

@@ -1,6 +1,7 @@
 #pragma once
 // What the screens see of the manager of system-wide server settings.
 #include <boost/enable_shared_from_this.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,25 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
   virtual int QueryHotSpareStatus() = 0;                                                    // 45
+  virtual int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;       // 48
+  virtual int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;     // 49
+  virtual int QueryLogType() = 0;                                                           // 50
+  virtual int GetLogType(std::vector<OpeEventTypeInfo>& list) = 0;                          // 51
+  virtual int QuerySystemLogType() = 0;                                                     // 52
+  virtual int GetSystemLogType(std::vector<EventTypeItem>& list) = 0;                       // 53
+  virtual int GetLogPage(std::vector<LogRecordInfo>& page) = 0;                             // 54
+  virtual int ExportUserLog(const LogQueryParam& param) = 0;                                // 55
+  virtual int ExportSystemLog(const LogQueryParam& param) = 0;                              // 56
+  virtual int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) = 0;  // 57
   virtual int ReservedLogOperation() = 0;                                                   // 58
+  virtual int QueryFaultLog(const FaultLogParam& param) = 0;                                // 59
+  virtual int GetFaultLogPage(int nRequestNum, FaultLogPage& page) = 0;                     // 60
   virtual int QueryServersList() = 0;                                                       // 61
   virtual int GetServersList(int requestNumber, std::vector<ServersListEntry>& list) = 0;   // 62
+  virtual int ExportFaultLog(const FaultLogExportParam& param) = 0;                         // 63
+  virtual int ExportDeviceLog(const LogQueryParam& param, int nValue) = 0;                  // 64
+  virtual int QueryOpeLogCount(const LogQueryParam& param) = 0;                             // 65
+  virtual int QuerySystemLogCount(const LogQueryParam& param) = 0;                          // 66
   virtual int QueryServerList() = 0;                                                        // 84
   virtual int QueryAvailableServers() = 0;                                                  // 85
   virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86
@@ -112,6 +129,17 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int GetVideoServerList(std::vector<MediaServerEntry>& list) = 0;                  // 97
   virtual int QueryPicServerList(const std::string& text) = 0;                              // 98
   virtual int GetPicServerList(std::vector<MediaServerEntry>& list) = 0;                    // 99
+  virtual int AddUpgradePlan(const AddUpgradePlanInfo& info) = 0;                           // 108
+  virtual int QueryUpgradePlanInfoList(const std::string& strText) = 0;                     // 109
+  virtual int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) = 0;               // 110
+  virtual int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) = 0;             // 111
+  virtual int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) = 0;               // 112
+  virtual int QueryDeviceSoftVersionInfoList() = 0;                                         // 113
+  virtual int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) = 0;   // 114
+  virtual int ExecuteUpgradeTask(const std::vector<std::string>& ids) = 0;                  // 115
+  virtual int DeleteUpgradePlan(const std::vector<std::string>& ids) = 0;                   // 116
+  virtual int DeleteUpgradeTask(const std::vector<std::string>& ids) = 0;                   // 117
+  virtual int DeleteUpgradePackage(const std::string& strText) = 0;                         // 118
   virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
   virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125

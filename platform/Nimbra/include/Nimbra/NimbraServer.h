@@ -95,11 +95,6 @@ typedef struct NimbraDebugLogExportRequest {
   char szText2[128];
 } NimbraDebugLogExportRequest;
 
-typedef struct NimbraDebugLogExportResult {
-  char szText0[1280];
-  char szText1280[64];
-} NimbraDebugLogExportResult;
-
 /* The buffer lists of the system configuration: a count at 0, then the entries from 4. */
 typedef struct NimbraServerBaseEntry {
   char szName[252];
@@ -219,9 +214,6 @@ NIMBRA_LAYOUT(NimbraDebugLogExportRequest, nExportValue, 128);
 NIMBRA_LAYOUT(NimbraDebugLogExportRequest, szText2, 136);
 NIMBRA_SIZE(NimbraDebugLogExportRequest, 264);
 
-NIMBRA_LAYOUT(NimbraDebugLogExportResult, szText0, 0);
-NIMBRA_LAYOUT(NimbraDebugLogExportResult, szText1280, 1280);
-NIMBRA_SIZE(NimbraDebugLogExportResult, 1344);
 
 NIMBRA_LAYOUT(NimbraServerBaseEntry, szName, 0);
 NIMBRA_LAYOUT(NimbraServerBaseEntry, nValue252, 252);

@@ -90,8 +90,12 @@ const Entry kEntries[] = {
                                                 // std::vector<TextPairInfo>
     {NIMBRA_AVAILABLE_SERVERS_RESULT, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>: the available servers
+    {10300, Run<ConvertLogTypeList>},           // std::vector<OpeEventTypeInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
+    {10701, Run<ConvertTextTripleValuesList>},  // std::vector<UpgradePlanInfo>
+    {10702, Run<ConvertUpgradeTaskPage>},       // UpgradeTaskPage
+    {10703, Run<ConvertTypedTextPairList>},     // std::vector<DeviceSoftVersionInfo>
     {10900, Run<ConvertTextValueTextList>},     // std::vector<FirewallIPAllow>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>

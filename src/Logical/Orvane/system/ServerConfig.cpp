@@ -295,7 +295,7 @@ int CServerConfig::HandleExportServiceDebugLog(int nPlatformHandle, const Servic
   tovi::DStr::strcpy_x(request.szText1, sizeof(request.szText1), param.exportText1);
   request.nExportValue = param.exportValue;
   tovi::DStr::strcpy_x(request.szText2, sizeof(request.szText2), param.exportText2);
-  NimbraDebugLogExportResult result{};
+  NimbraExportAnswer result{};
   const int ret = Nimbra_ExportServiceDebugLog(nPlatformHandle, &request, &result);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CServerConfig::HandleExportServiceDebugLog", ret,
                     "Nimbra_ExportServiceDebugLog success.", "Nimbra_ExportServiceDebugLog failed. error code = %d");

@@ -26,8 +26,6 @@ void CSystemConfig::OnDeviceLogEvent(const void*, int) {}
 
 void CSystemConfig::OnNumberEvent(const void*, int) {}
 
-void CSystemConfig::NotifyExportOperateLogs(const void*, int) {}
-
 void CSystemConfig::OnSyncTaskEvent344(const void* pData, int nDataLen) {
   NotifySyncTask(kSyncTaskProgress344, pData, nDataLen);
 }

@@ -14,6 +14,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include "Orvane/ISystemConfig.h"
+#include "Nimbra/Nimbra.h"
 #include "Orvane/ValueRecords.h"
 #include "frame/DelegateBase.h"
 #include "frame/KeyedStore.h"
@@ -60,6 +61,57 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int HandleSetServerFunction(int nPlatformHandle, const std::vector<ServerFunction>& functions);
   int HandleQueryVideoServerList(int nPlatformHandle, const std::string& strText);
   int HandleQueryPicServerList(int nPlatformHandle, const std::string& strText);
+
+  // Operation, user, system, fault and device logs; upgrade plans and tasks.
+  int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2);
+  int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2);
+  int QueryLogType();
+  int GetLogType(std::vector<OpeEventTypeInfo>& list);
+  int QuerySystemLogType();
+  int GetSystemLogType(std::vector<EventTypeItem>& list);
+  int GetLogPage(std::vector<LogRecordInfo>& page);
+  int ExportUserLog(const LogQueryParam& param);
+  int ExportSystemLog(const LogQueryParam& param);
+  int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2);
+  int QueryFaultLog(const FaultLogParam& param);
+  int GetFaultLogPage(int nRequestNum, FaultLogPage& page);
+  int ExportFaultLog(const FaultLogExportParam& param);
+  int ExportDeviceLog(const LogQueryParam& param, int nValue);
+  int QueryOpeLogCount(const LogQueryParam& param);
+  int QuerySystemLogCount(const LogQueryParam& param);
+  int AddUpgradePlan(const AddUpgradePlanInfo& info);
+  int QueryUpgradePlanInfoList(const std::string& strText);
+  int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list);
+  int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param);
+  int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list);
+  int QueryDeviceSoftVersionInfoList();
+  int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list);
+  int ExecuteUpgradeTask(const std::vector<std::string>& ids);
+  int DeleteUpgradePlan(const std::vector<std::string>& ids);
+  int DeleteUpgradeTask(const std::vector<std::string>& ids);
+  int DeleteUpgradePackage(const std::string& strText);
+
+  int HandleQueryUserLog(int nPlatformHandle, const LogQueryParam& param, int nValue1, int nValue2, int nRequestNum);
+  int HandleQuerySystemLog(int nPlatformHandle, const LogQueryParam& param, int nValue1, int nValue2, int nRequestNum);
+  int HandleQueryLogType(int nPlatformHandle);
+  int HandleQuerySystemLogType(int nPlatformHandle, int nRequestNum);
+  int HandleExportUserLog(int nPlatformHandle, const LogQueryParam& param, int nRequestNum);
+  int HandleExportSystemLog(int nPlatformHandle, const LogQueryParam& param, int nRequestNum);
+  int HandleQueryDeviceLog(int nPlatformHandle, const std::string& strDeviceId, int64_t nValue1, int64_t nValue2);
+  int HandleQueryFaultLog(int nPlatformHandle, const FaultLogParam& param, int nRequestNum);
+  int HandleExportFaultLog(int nPlatformHandle, const FaultLogExportParam& param, int nRequestNum);
+  int HandleExportDeviceLog(int nPlatformHandle, const LogQueryParam& param, int nValue, int nRequestNum);
+  int HandleQueryOpeLogCount(int nPlatformHandle, const LogQueryParam& param);
+  int HandleQuerySystemLogCount(int nPlatformHandle, const LogQueryParam& param);
+  void HandleExportFinished(int nResult, const std::string& strSession, const std::string& strFileUrl);
+  int HandleAddUpgradePlan(int nPlatformHandle, const AddUpgradePlanInfo& info, int nRequestNum);
+  int HandleQueryUpgradePlanInfoList(int nPlatformHandle, const std::string& strText, int nRequestNum);
+  int HandleQueryUpgradeTaskInfoList(int nPlatformHandle, const QueryUpgradePlanParam& param, int nRequestNum);
+  int HandleQueryDeviceSoftVersionInfoList(int nPlatformHandle, int nRequestNum);
+  int HandleExecuteUpgradeTask(int nPlatformHandle, const std::vector<std::string>& ids, int nRequestNum);
+  int HandleDeleteUpgradePlan(int nPlatformHandle, const std::vector<std::string>& ids, int nRequestNum);
+  int HandleDeleteUpgradeTask(int nPlatformHandle, const std::vector<std::string>& ids, int nRequestNum);
+  int HandleDeleteUpgradePackage(int nPlatformHandle, const std::string& strText, int nRequestNum);
 
   // Firewall allow list.
   int AddFirewallIPAllow(const FirewallIPAllow& info);
@@ -126,6 +178,20 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
     StoreEntry(store, nRequestNum, std::forward<Value>(value));
   }
 
+  // The operation-log and system-log calls of one kind share their handling.
+  using LogCountCall = int (*)(int, const NimbraLogQuery*, NimbraLogCounts*);
+  using LogPageCall = int (*)(int, const NimbraLogQuery*, const NimbraLogPaging*, int32_t*, void*);
+  using LogExportCall = int (*)(int, const NimbraLogExport*, NimbraExportAnswer*);
+  int CountLogs(LogCountCall pfnCall, int nPlatformHandle, const LogQueryParam& param, int nOperation,
+                const char* szFunction, const char* szOk, const char* szFailed);
+  int PageLogs(LogPageCall pfnCall, int nPlatformHandle, const LogQueryParam& param, int nValue1, int nValue2,
+               int nRequestNum, bool bOperationLogs, int nOperation, const char* szFunction, const char* szOk,
+               const char* szFailed);
+  int ExportLogs(LogExportCall pfnCall, int nPlatformHandle, const LogQueryParam& param, int nRequestNum,
+                 int nOperation, const char* szFunction, const char* szOk, const char* szFailed);
+  // The exports' answers: a wide text at 0 (nWideWidth), then a text of 64.
+  void NotifyExportTexts(int nOperation, int nRet, int nRequestNum, const void* pAnswer, size_t nWideWidth);
+
   // The two media lists differ only in their call, store, code and texts.
   int QueryMediaServers(int (*pfnCall)(int, const char*, void*, int), int nPlatformHandle, const std::string& strText,
                         std::vector<MediaServerEntry>& store, int nOperation, const char* szFunction,
@@ -135,12 +201,20 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   void NotifySyncTask(int nOperation, const void* pData, int nDataLen);
 
   boost::mutex m_cacheMutex;  // the result lock over every store below
+  std::vector<LogRecordInfo> m_logPage;  // the last page of operation or system logs
+  std::string m_deviceLogSession;        // the device-log transfer last started
   std::vector<ServerBaseInfo> m_serverList;
   std::vector<MediaServerEntry> m_videoServerList;
   std::vector<MediaServerEntry> m_picServerList;
   std::vector<ServerFunction> m_serverFunctions;
   std::vector<TextPairInfo> m_availableServers;
+  std::vector<OpeEventTypeInfo> m_logTypes;
+  std::vector<EventTypeItem> m_systemLogTypes;
+  std::vector<UpgradeTaskInfo> m_upgradeTasks;
+  std::vector<UpgradePlanInfo> m_upgradePlans;
+  std::vector<DeviceSoftVersionInfo> m_deviceSoftVersions;
   std::map<int, std::vector<FirewallIPAllow>> m_firewallAllowResults;
+  std::map<int, FaultLogPage> m_faultLogResults;
   std::map<int, std::vector<ServersListEntry>> m_serversListResults;
 };
 
@@ -172,6 +246,33 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
   int GetVideoServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetVideoServerList(list); }
   int QueryPicServerList(const std::string& strText) override { return m_pManager->QueryPicServerList(strText); }
   int GetPicServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetPicServerList(list); }
+  int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) override { return m_pManager->QueryUserLog(param, nValue1, nValue2); }
+  int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) override { return m_pManager->QuerySystemLog(param, nValue1, nValue2); }
+  int QueryLogType() override { return m_pManager->QueryLogType(); }
+  int GetLogType(std::vector<OpeEventTypeInfo>& list) override { return m_pManager->GetLogType(list); }
+  int QuerySystemLogType() override { return m_pManager->QuerySystemLogType(); }
+  int GetSystemLogType(std::vector<EventTypeItem>& list) override { return m_pManager->GetSystemLogType(list); }
+  int GetLogPage(std::vector<LogRecordInfo>& page) override { return m_pManager->GetLogPage(page); }
+  int ExportUserLog(const LogQueryParam& param) override { return m_pManager->ExportUserLog(param); }
+  int ExportSystemLog(const LogQueryParam& param) override { return m_pManager->ExportSystemLog(param); }
+  int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) override { return m_pManager->QueryDeviceLog(strDeviceId, nValue1, nValue2); }
+  int QueryFaultLog(const FaultLogParam& param) override { return m_pManager->QueryFaultLog(param); }
+  int GetFaultLogPage(int nRequestNum, FaultLogPage& page) override { return m_pManager->GetFaultLogPage(nRequestNum, page); }
+  int ExportFaultLog(const FaultLogExportParam& param) override { return m_pManager->ExportFaultLog(param); }
+  int ExportDeviceLog(const LogQueryParam& param, int nValue) override { return m_pManager->ExportDeviceLog(param, nValue); }
+  int QueryOpeLogCount(const LogQueryParam& param) override { return m_pManager->QueryOpeLogCount(param); }
+  int QuerySystemLogCount(const LogQueryParam& param) override { return m_pManager->QuerySystemLogCount(param); }
+  int AddUpgradePlan(const AddUpgradePlanInfo& info) override { return m_pManager->AddUpgradePlan(info); }
+  int QueryUpgradePlanInfoList(const std::string& strText) override { return m_pManager->QueryUpgradePlanInfoList(strText); }
+  int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) override { return m_pManager->GetUpgradePlanInfoList(list); }
+  int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) override { return m_pManager->QueryUpgradeTaskInfoList(param); }
+  int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) override { return m_pManager->GetUpgradeTaskInfoList(list); }
+  int QueryDeviceSoftVersionInfoList() override { return m_pManager->QueryDeviceSoftVersionInfoList(); }
+  int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) override { return m_pManager->GetDeviceSoftVersionInfoList(list); }
+  int ExecuteUpgradeTask(const std::vector<std::string>& ids) override { return m_pManager->ExecuteUpgradeTask(ids); }
+  int DeleteUpgradePlan(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradePlan(ids); }
+  int DeleteUpgradeTask(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradeTask(ids); }
+  int DeleteUpgradePackage(const std::string& strText) override { return m_pManager->DeleteUpgradePackage(strText); }
   int AddFirewallIPAllow(const FirewallIPAllow& info) override { return m_pManager->AddFirewallIPAllow(info); }
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) override {
     return m_pManager->DeleteFirewallIPAllow(type, ids);

@@ -28,6 +28,7 @@ enum Operation : int {
 
 enum ResultType : unsigned int {
   kServersList = 10205,
+  kFaultLogPage = 15001,
 };
 
 const char kAvailableServersQueue[] = "CStorageManager";
@@ -101,6 +102,9 @@ void CSystemConfig::SystemConfigCallback(unsigned int nType, const void* pRecord
     switch (nType) {
       case kServersList:
         ConvertServersList(CRecord(pRecord), *static_cast<std::vector<ServersListEntry>*>(pUser));
+        break;
+      case kFaultLogPage:
+        ConvertFaultLogPage(CRecord(pRecord), *static_cast<FaultLogPage*>(pUser));
         break;
       default:
         break;
