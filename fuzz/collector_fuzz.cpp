@@ -186,6 +186,7 @@ const std::vector<Shape>& Shapes() {
       {{10701}, 16, {{8, 0, 592, kNone}}, 0, kNone, Run<std::vector<Orvane::UpgradePlanInfo>>},
       {{10702}, 16, {{4, 8, 1932, kNone}}, 0, kNone, Run<Orvane::UpgradeTaskPage>},
       PlainShape({10703}, 200, Run<std::vector<Orvane::DeviceSoftVersionInfo>>),
+      {{9800}, 16, {Nested(0, 8, 288, {Nested(276, 280, 896)})}, 0, kNone, Run<std::vector<Orvane::DictionaryItem>>},
   };
   return shapes;
 }

@@ -95,7 +95,15 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int SyncTimeFromServer() = 0;                                                     // 15
+  virtual int SetDeviceTimeSync(const DeviceTimeParam& param) = 0;                          // 16
+  virtual int GetDeviceTimeSync(const std::string& strDeviceCode) = 0;                      // 17
+  virtual int QueryPosConfig() = 0;                                                         // 28
+  virtual int GetPosConfig(PosConfig& config) = 0;                                          // 29
+  virtual int SetPosConfig(const PosConfig& config) = 0;                                    // 30
   virtual int QueryHotSpareStatus() = 0;                                                    // 45
+  virtual int QueryP2PConfig() = 0;                                                         // 46
+  virtual int UpdateP2PConfig(bool bEnable) = 0;                                            // 47
   virtual int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;       // 48
   virtual int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;     // 49
   virtual int QueryLogType() = 0;                                                           // 50
@@ -115,6 +123,8 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int ExportDeviceLog(const LogQueryParam& param, int nValue) = 0;                  // 64
   virtual int QueryOpeLogCount(const LogQueryParam& param) = 0;                             // 65
   virtual int QuerySystemLogCount(const LogQueryParam& param) = 0;                          // 66
+  virtual int QueryDictionary(int nType) = 0;                                               // 80
+  virtual int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) = 0;        // 81
   virtual int QueryServerList() = 0;                                                        // 84
   virtual int QueryAvailableServers() = 0;                                                  // 85
   virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86
@@ -125,10 +135,19 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int QueryServerFunction() = 0;                                                    // 91
   virtual int GetServerFunction(std::vector<ServerFunction>& list) = 0;                     // 92
   virtual int SetServerFunction(const std::vector<ServerFunction>& functions) = 0;          // 93
+  virtual int GetServerTime(PlatformTimeRecord& time) = 0;                                  // 94
+  virtual int GetDeviceTime(PlatformTimeRecord& time) = 0;                                  // 95
   virtual int QueryVideoServerList(const std::string& text) = 0;                            // 96
   virtual int GetVideoServerList(std::vector<MediaServerEntry>& list) = 0;                  // 97
   virtual int QueryPicServerList(const std::string& text) = 0;                              // 98
   virtual int GetPicServerList(std::vector<MediaServerEntry>& list) = 0;                    // 99
+  virtual int QueryChannelRecordQuota(const std::string& strChannelId) = 0;                 // 100
+  virtual int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) = 0;    // 101
+  virtual int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) = 0;  // 102
+  virtual int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 103
+  virtual int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 104
+  virtual int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 105
+  virtual int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) = 0;           // 107
   virtual int AddUpgradePlan(const AddUpgradePlanInfo& info) = 0;                           // 108
   virtual int QueryUpgradePlanInfoList(const std::string& strText) = 0;                     // 109
   virtual int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) = 0;               // 110
@@ -140,6 +159,10 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int DeleteUpgradePlan(const std::vector<std::string>& ids) = 0;                   // 116
   virtual int DeleteUpgradeTask(const std::vector<std::string>& ids) = 0;                   // 117
   virtual int DeleteUpgradePackage(const std::string& strText) = 0;                         // 118
+  virtual int SetPasswordSafeParam(const ExportPasswordSafeParam& param) = 0;               // 119
+  virtual int QueryPasswordSafeParam() = 0;                                                 // 120
+  virtual int GetPasswordSafeSwitch(ExportPasswordSafeParam& param) = 0;                    // 121
+  virtual int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param) = 0;              // 122
   virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
   virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125

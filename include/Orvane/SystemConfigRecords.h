@@ -240,4 +240,47 @@ struct DeviceSoftVersionInfo {
   std::string strSecond;
 };
 
+// The POS setting, sent and read as a text of 256 bytes.
+struct PosConfig {
+  std::string text;
+};
+
+// The two export-password switches (no password).
+struct ExportPasswordSafeParam {
+  bool flag1 = true;
+  bool flag2 = true;
+};
+
+// One dictionary entry.
+struct DictionaryItem {
+  int number1 = 0;
+  std::string text1;
+  std::string text2;
+  std::string text3;
+  int number2 = 0;
+};
+
+// A channel's recording quota, exchanged with the server unchanged.
+struct ChannelRecordQuotaInfo {
+  int quotaValue1 = 0;
+  int quotaValue2 = 0;
+  int quotaValue3 = 0;
+  int quotaValue4 = 0;
+  int quotaValue5 = 0;
+  int quotaValue6 = 0;
+};
+
+// A device's time to set, as the platform's texts; the arrays need not be terminated.
+struct DeviceTimeParam {
+  char szDateTime[30];
+  char szTimeZone[20];
+  char szDeviceCode[56];
+};
+
+// A time read from the server or a device, as the platform's texts.
+struct PlatformTimeRecord {
+  char szDateTime[30];
+  char szTimeZone[20];
+};
+
 }  // namespace Orvane

@@ -114,3 +114,25 @@ TEST(SystemConvertersTest, TaskPagesAndSoftVersionsReadWithinTheirFields) {
 
 }  // namespace
 }  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+TEST(SystemConvertersTest, DictionaryEntriesWithoutReadableItemsAddNothing) {
+  NimbraStub::Blob item(896);
+  item.Text(0, 128, std::string(128, '7')).Set<int32_t>(892, 3);  // a number full to its field
+  auto entry = [&](int32_t count, bool items) {
+    NimbraStub::Blob outer(288);
+    outer.Set<int32_t>(276, count);
+    if (items) outer.Pointer(280, NimbraStub::Blob::Array({item}, 896));
+    return outer;
+  };
+  std::vector<Orvane::DictionaryItem> list;
+  Collect(9800, ListWithCount(4, {entry(0, true), entry(-1, true), entry(2, false), entry(1, true)}, 288), list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].number1, INT_MAX);
+  EXPECT_EQ(list[0].number2, 3);
+}
+
+}  // namespace
+}  // namespace OrvaneTest

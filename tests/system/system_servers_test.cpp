@@ -277,7 +277,7 @@ TEST_F(SystemServersTest, EachOperationLogsItsOwnLines) {
   }
   Finish(config->ChangeServerStatue(true));
   Finish(config->ConfigServerPort(std::string(80, 'p'), 8080));
-  EXPECT_EQ(NimbraStub::Calls("Nimbra_ChangeServerStatus")[0].Record<NimbraServerStatus>(1).byValue, 1);
+  EXPECT_EQ(NimbraStub::Calls("Nimbra_ChangeServerStatus")[0].Record<NimbraByteFlag>(1).byValue, 1);
   const auto port = NimbraStub::Calls("Nimbra_ConfigServerPort");
   EXPECT_EQ(port[0].Text(1), std::string(80, 'p'));
   EXPECT_EQ(port[0].Int(2), 8080);

@@ -177,5 +177,14 @@ struct DeepCapture<NimbraUpgradePlanRecord> {
   }
 };
 
+// One entry per dictionary type text, in order.
+template <>
+struct DeepCapture<NimbraDictionaryRequest> {
+  static void Extra(const NimbraDictionaryRequest& r, std::vector<std::string>& extra) {
+    if (!r.pTypes) return;
+    for (int32_t i = 0; i < r.nCount; ++i) extra.push_back(CapturedText(r.pTypes[i], sizeof(r.pTypes[i])));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

@@ -127,11 +127,6 @@ typedef struct NimbraServersListRecord {
   int32_t nValue448;
 } NimbraServersListRecord;
 
-/* The server status switch and the hot-spare status: one byte each. */
-typedef struct NimbraServerStatus {
-  uint8_t byValue;
-} NimbraServerStatus;
-
 /* The answer of Nimbra_GetAvailableServers. The platform leaves both the
    result type and the layout open; chosen here, and read by the collector
    under this type: a NimbraList of entries of two texts, char[64] at 0 and
@@ -236,7 +231,6 @@ NIMBRA_LAYOUT(NimbraServersListRecord, nValue444, 444);
 NIMBRA_LAYOUT(NimbraServersListRecord, nValue448, 448);
 NIMBRA_SIZE(NimbraServersListRecord, 452);
 
-NIMBRA_SIZE(NimbraServerStatus, 1);
 
 NIMBRA_LAYOUT(NimbraAvailableServerRecord, szText64, 64);
 NIMBRA_SIZE(NimbraAvailableServerRecord, 314);

@@ -251,6 +251,60 @@ typedef struct NimbraExportFinishedEvent {
   int32_t nResult;
 } NimbraExportFinishedEvent;
 
+/* A switch of one byte (server status, hot-spare status, P2P), and one of two
+   (the export-password switches). */
+typedef struct NimbraByteFlag {
+  uint8_t byValue;
+} NimbraByteFlag;
+
+typedef struct NimbraTwoByteFlags {
+  uint8_t byFirst;
+  uint8_t bySecond;
+} NimbraTwoByteFlags;
+
+/* The dictionary request: count 1, then the type as decimal text in a 20-byte field. */
+typedef struct NimbraDictionaryRequest {
+  int32_t nCount;
+  int32_t nReserved;
+  const char (*pTypes)[20];
+} NimbraDictionaryRequest;
+
+/* Server message 278: a part of a device's log. */
+typedef struct NimbraDeviceLogEntry {
+  char szText0[250];
+  char szText250[70];
+  int64_t nNumber320;
+  char szText328[512];
+} NimbraDeviceLogEntry;
+
+typedef struct NimbraDeviceLogEvent {
+  char szSession[64];
+  char szText64[56];
+  int32_t nValue120;
+  int32_t nValue124;
+  int32_t nValue128;
+  int32_t nEndMark;
+  int32_t nEntryCount;
+  int32_t nReserved140;
+  const NimbraDeviceLogEntry* pEntries;
+} NimbraDeviceLogEvent;
+
+/* Server messages 311 and 312: one number. */
+typedef struct NimbraNumberEvent {
+  int32_t nNumber;
+} NimbraNumberEvent;
+
+/* A channel's recording quota: six values exchanged unchanged. */
+typedef struct NimbraChannelQuota {
+  int32_t nValues[6];
+} NimbraChannelQuota;
+
+/* A time as text: date and time, then the time zone. */
+typedef struct NimbraTimeRecord {
+  char szDateTime[30];
+  char szTimeZone[20];
+} NimbraTimeRecord;
+
 #ifdef __cplusplus
 }
 #endif
@@ -413,3 +467,30 @@ NIMBRA_SIZE(NimbraUpgradeTaskQuery, 128);
 NIMBRA_LAYOUT(NimbraExportFinishedEvent, szFileUrl, 64);
 NIMBRA_LAYOUT(NimbraExportFinishedEvent, nResult, 1344);
 NIMBRA_SIZE(NimbraExportFinishedEvent, 1348);
+
+NIMBRA_SIZE(NimbraByteFlag, 1);
+NIMBRA_LAYOUT(NimbraTwoByteFlags, bySecond, 1);
+NIMBRA_SIZE(NimbraTwoByteFlags, 2);
+
+NIMBRA_LAYOUT(NimbraDictionaryRequest, pTypes, 8);
+NIMBRA_SIZE(NimbraDictionaryRequest, 16);
+
+NIMBRA_LAYOUT(NimbraDeviceLogEntry, szText250, 250);
+NIMBRA_LAYOUT(NimbraDeviceLogEntry, nNumber320, 320);
+NIMBRA_LAYOUT(NimbraDeviceLogEntry, szText328, 328);
+NIMBRA_SIZE(NimbraDeviceLogEntry, 840);
+
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, szText64, 64);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, nValue120, 120);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, nValue124, 124);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, nValue128, 128);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, nEndMark, 132);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, nEntryCount, 136);
+NIMBRA_LAYOUT(NimbraDeviceLogEvent, pEntries, 144);
+NIMBRA_SIZE(NimbraDeviceLogEvent, 152);
+
+NIMBRA_SIZE(NimbraNumberEvent, 4);
+NIMBRA_SIZE(NimbraChannelQuota, 24);
+
+NIMBRA_LAYOUT(NimbraTimeRecord, szTimeZone, 30);
+NIMBRA_SIZE(NimbraTimeRecord, 50);

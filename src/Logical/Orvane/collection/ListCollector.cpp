@@ -80,6 +80,7 @@ const Entry kEntries[] = {
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
     {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo
+    {9800, Run<ConvertFlattenedServerList>},    // std::vector<DictionaryItem>
     {9902, Run<ConvertTextTripleValueList>},    // std::vector<TextTripleValueInfo>
     {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
     {10005, Run<ConvertTextPairList314<IncidentType, &IncidentType::typeId, &IncidentType::typeName>>},

@@ -116,6 +116,18 @@ void ConvertFaultLogPage(CRecord record, FaultLogPage& output) {
   });
 }
 
+void ConvertFlattenedServerList(CRecord record, std::vector<DictionaryItem>& output) {
+  for (CRecord entry : Elements(record, PlainList(288))) {
+    AppendRecords(Elements(entry, ListAt(276, 280, 896)), output, [](CRecord item, DictionaryItem& dictionary) {
+      dictionary.number1 = item.Decimal(0, 128);
+      dictionary.text1 = item.Text(128, 250);
+      dictionary.text2 = item.Text(378, 256);
+      dictionary.text3 = item.Text(634, 258);
+      dictionary.number2 = item.Int(892);
+    });
+  }
+}
+
 void ReadLogRecords(CRecord area, size_t room, bool bOperationLogs, std::vector<LogRecordInfo>& output) {
   AppendRecords(Elements(area, InlineList(0, 8, 8912)).First(room), output, [bOperationLogs](CRecord item, LogRecordInfo& log) {
     log.text1 = item.Text(0, 64);

@@ -36,6 +36,9 @@ void ConvertUpgradeTaskPage(CRecord record, UpgradeTaskPage& output);
 void ConvertTypedTextPairList(CRecord record, std::vector<DeviceSoftVersionInfo>& output);
 // A page of fault lines (code 15001, the manager's own callback), records of 2232.
 void ConvertFaultLogPage(CRecord record, FaultLogPage& output);
+// Dictionary lists (code 9800): every inner item (count 276, pointer 280,
+// stride 896) of every outer entry (stride 288), flat and in order.
+void ConvertFlattenedServerList(CRecord record, std::vector<DictionaryItem>& output);
 // The log page area: the count at 0, read as at most `room` records of 8912
 // from 8 (none for zero or below). System logs keep value2 at its start value.
 void ReadLogRecords(CRecord area, size_t room, bool bOperationLogs, std::vector<LogRecordInfo>& output);

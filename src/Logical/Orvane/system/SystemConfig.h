@@ -113,6 +113,51 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int HandleDeleteUpgradeTask(int nPlatformHandle, const std::vector<std::string>& ids, int nRequestNum);
   int HandleDeleteUpgradePackage(int nPlatformHandle, const std::string& strText, int nRequestNum);
 
+  // P2P, POS, export-password, dictionary and data-sync settings; record quotas; device time.
+  int SyncTimeFromServer();
+  int SetDeviceTimeSync(const DeviceTimeParam& param);
+  int GetDeviceTimeSync(const std::string& strDeviceCode);
+  int QueryPosConfig();
+  int GetPosConfig(PosConfig& config);
+  int SetPosConfig(const PosConfig& config);
+  int QueryP2PConfig();
+  int UpdateP2PConfig(bool bEnable);
+  int QueryDictionary(int nType);
+  int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list);
+  int GetServerTime(PlatformTimeRecord& time);
+  int GetDeviceTime(PlatformTimeRecord& time);
+  int QueryChannelRecordQuota(const std::string& strChannelId);
+  int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota);
+  int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota);
+  int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus);
+  int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus);
+  int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus);
+  int SetDataSyncTaskStatus(int nStatus, const std::string& strTask);
+  int SetPasswordSafeParam(const ExportPasswordSafeParam& param);
+  int QueryPasswordSafeParam();
+  int GetPasswordSafeSwitch(ExportPasswordSafeParam& param);
+  int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param);
+
+  int HandleSyncTimeFromServer(int nPlatformHandle);
+  int HandleSetDeviceTimeSync(int nPlatformHandle, const DeviceTimeParam& param);
+  int HandleGetDeviceTimeSync(int nPlatformHandle, const std::string& strDeviceCode);
+  int HandleQueryPosConfig(int nPlatformHandle);
+  int HandleSetPosConfig(int nPlatformHandle, const PosConfig& config);
+  int HandleQueryP2PConfig(int nPlatformHandle, int nRequestNum);
+  int HandleUpdateP2PConfig(int nPlatformHandle, bool bEnable, int nRequestNum);
+  int HandleQueryDictionary(int nPlatformHandle, int nType, int nRequestNum);
+  int HandleQueryChannelRecordQuota(int nPlatformHandle, const std::string& strChannelId, int nRequestNum);
+  int HandleSetChannelRecordQuota(int nPlatformHandle, const std::string& strChannelId,
+                                  const ChannelRecordQuotaInfo& quota);
+  int HandleSetNormalRecordQuotaStatus(int nPlatformHandle, const std::string& strChannelId, int nStatus);
+  int HandleSetMotionDetectRecordQuotaStatus(int nPlatformHandle, const std::string& strChannelId, int nStatus);
+  int HandleSetAlarmRecordQuotaStatus(int nPlatformHandle, const std::string& strChannelId, int nStatus);
+  int HandleSetDataSyncTaskStatus(int nPlatformHandle, int nStatus, const std::string& strTask, int nRequestNum);
+  int HandleSetPasswordSafeParam(int nPlatformHandle, const ExportPasswordSafeParam& param, int nRequestNum);
+  int HandleQueryPasswordSafeParam(int nPlatformHandle, int nRequestNum);
+  void HandleDeviceLogEvent(const DeviceLogNotifyInfo& info);
+  void HandleNumberEvent(int nNumber);
+
   // Firewall allow list.
   int AddFirewallIPAllow(const FirewallIPAllow& info);
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids);
@@ -192,6 +237,12 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   // The exports' answers: a wide text at 0 (nWideWidth), then a text of 64.
   void NotifyExportTexts(int nOperation, int nRet, int nRequestNum, const void* pAnswer, size_t nWideWidth);
 
+  // The three quota status changes differ only in their call, code and texts.
+  int SetQuotaStatus(int (*pfnCall)(int, const char*, int), int nPlatformHandle, const std::string& strChannelId,
+                     int nStatus, int nOperation, const char* szFunction, const char* szOk, const char* szFailed);
+  // A time read into one of the two time stores.
+  void StoreTime(PlatformTimeRecord& store, const NimbraTimeRecord& time);
+
   // The two media lists differ only in their call, store, code and texts.
   int QueryMediaServers(int (*pfnCall)(int, const char*, void*, int), int nPlatformHandle, const std::string& strText,
                         std::vector<MediaServerEntry>& store, int nOperation, const char* szFunction,
@@ -203,6 +254,12 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   boost::mutex m_cacheMutex;  // the result lock over every store below
   std::vector<LogRecordInfo> m_logPage;  // the last page of operation or system logs
   std::string m_deviceLogSession;        // the device-log transfer last started
+  std::string m_posConfigCache;
+  PlatformTimeRecord m_serverTime{};
+  PlatformTimeRecord m_deviceTime{};
+  ExportPasswordSafeParam m_passwordSafeSwitch;  // both start true
+  std::map<int, std::vector<DictionaryItem>> m_dictionaryResults;
+  std::map<int, ChannelRecordQuotaInfo> m_channelQuotaResults;
   std::vector<ServerBaseInfo> m_serverList;
   std::vector<MediaServerEntry> m_videoServerList;
   std::vector<MediaServerEntry> m_picServerList;
@@ -273,6 +330,29 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
   int DeleteUpgradePlan(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradePlan(ids); }
   int DeleteUpgradeTask(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradeTask(ids); }
   int DeleteUpgradePackage(const std::string& strText) override { return m_pManager->DeleteUpgradePackage(strText); }
+  int SyncTimeFromServer() override { return m_pManager->SyncTimeFromServer(); }
+  int SetDeviceTimeSync(const DeviceTimeParam& param) override { return m_pManager->SetDeviceTimeSync(param); }
+  int GetDeviceTimeSync(const std::string& strDeviceCode) override { return m_pManager->GetDeviceTimeSync(strDeviceCode); }
+  int QueryPosConfig() override { return m_pManager->QueryPosConfig(); }
+  int GetPosConfig(PosConfig& config) override { return m_pManager->GetPosConfig(config); }
+  int SetPosConfig(const PosConfig& config) override { return m_pManager->SetPosConfig(config); }
+  int QueryP2PConfig() override { return m_pManager->QueryP2PConfig(); }
+  int UpdateP2PConfig(bool bEnable) override { return m_pManager->UpdateP2PConfig(bEnable); }
+  int QueryDictionary(int nType) override { return m_pManager->QueryDictionary(nType); }
+  int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) override { return m_pManager->GetDictionary(nRequestNum, list); }
+  int GetServerTime(PlatformTimeRecord& time) override { return m_pManager->GetServerTime(time); }
+  int GetDeviceTime(PlatformTimeRecord& time) override { return m_pManager->GetDeviceTime(time); }
+  int QueryChannelRecordQuota(const std::string& strChannelId) override { return m_pManager->QueryChannelRecordQuota(strChannelId); }
+  int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) override { return m_pManager->GetChannelRecordQuota(nRequestNum, quota); }
+  int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) override { return m_pManager->SetChannelRecordQuota(strChannelId, quota); }
+  int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetNormalRecordQuotaStatus(strChannelId, nStatus); }
+  int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetMotionDetectRecordQuotaStatus(strChannelId, nStatus); }
+  int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetAlarmRecordQuotaStatus(strChannelId, nStatus); }
+  int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) override { return m_pManager->SetDataSyncTaskStatus(nStatus, strTask); }
+  int SetPasswordSafeParam(const ExportPasswordSafeParam& param) override { return m_pManager->SetPasswordSafeParam(param); }
+  int QueryPasswordSafeParam() override { return m_pManager->QueryPasswordSafeParam(); }
+  int GetPasswordSafeSwitch(ExportPasswordSafeParam& param) override { return m_pManager->GetPasswordSafeSwitch(param); }
+  int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param) override { return m_pManager->SetPasswordSafeSwitch(param); }
   int AddFirewallIPAllow(const FirewallIPAllow& info) override { return m_pManager->AddFirewallIPAllow(info); }
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) override {
     return m_pManager->DeleteFirewallIPAllow(type, ids);

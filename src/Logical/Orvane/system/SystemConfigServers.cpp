@@ -116,7 +116,7 @@ void CSystemConfig::SystemConfigCallback(unsigned int nType, const void* pRecord
 
 // The status byte is notified whatever the outcome (0 when the platform leaves it).
 int CSystemConfig::HandleQueryHotSpareStatus(int nPlatformHandle, int nRequestNum) {
-  NimbraServerStatus status{};
+  NimbraByteFlag status{};
   const int ret = Nimbra_GetHotSpareStatus(nPlatformHandle, &status);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CSystemConfig::HandleQueryHotSpareStatus", ret,
                     "Nimbra_GetHotSpareStatus success", "Nimbra_GetHotSpareStatus failed. error code = %d");
@@ -172,7 +172,7 @@ int CSystemConfig::HandleConfigServerPort(int nPlatformHandle, const std::string
 }
 
 int CSystemConfig::HandleChangeServerStatue(int nPlatformHandle, bool bStatus) {
-  NimbraServerStatus status{};
+  NimbraByteFlag status{};
   status.byValue = bStatus ? 1 : 0;
   const int ret = Nimbra_ChangeServerStatus(nPlatformHandle, &status);
   ORVANE_LOG_RESULT_AT(kLogFile, "Orvane::CSystemConfig::HandleChangeServerStatue", ret,
