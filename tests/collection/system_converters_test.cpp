@@ -56,7 +56,8 @@ TEST(SystemConvertersTest, LogTypesCarryTheirIdentifierAsDecimalTextAndTheirSubT
     if (!subs.empty()) record.Pointer(272, NimbraStub::Blob::Array(subs, 324));
     return record;
   };
-  const NimbraStub::Blob sub = NimbraStub::Blob(324).Text(0, 64, std::string(64, 's')).Text(64, 256, std::string(256, 't')).Set<int32_t>(320, 5);
+  const NimbraStub::Blob sub =
+      NimbraStub::Blob(324).Text(0, 64, std::string(64, 's')).Text(64, 256, std::string(256, 't')).Set<int32_t>(320, 5);
   std::vector<Orvane::OpeEventTypeInfo> types;
   Collect(10300, ListWithCount(3, {type(-42, {sub, sub}), type(0, {}), type(INT_MIN, {})}, 280), types);
   ASSERT_EQ(types.size(), 3u);

@@ -118,7 +118,8 @@ LogQueryParam FullQuery() {
 }
 
 TEST_F(SystemLogsTest, CountsAndPagesSendTheirFieldsAndLogEachEventTypeFirst) {
-  NimbraStub::Once("Nimbra_GetOpeLogsCount", Answer().Return(-3).Output(2, Blob(8).Set<int32_t>(0, 5).Set<int32_t>(4, 6)));
+  NimbraStub::Once("Nimbra_GetOpeLogsCount",
+                   Answer().Return(-3).Output(2, Blob(8).Set<int32_t>(0, 5).Set<int32_t>(4, 6)));
   EXPECT_EQ(config->QueryOpeLogCount(FullQuery()), 0);
   const SystemParam count = Finish(0);
   EXPECT_EQ(count.operation, 88);

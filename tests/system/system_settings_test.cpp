@@ -145,9 +145,10 @@ Blob DictionaryEntry(const std::vector<Blob>& items) {
 
 TEST_F(SystemSettingsTest, DictionarySendsItsTypeAsTextAndFilesTheFlatList) {
   NimbraStub::Once("Nimbra_GetDictionaryList",
-                   Answer().Deliver(9800, NimbraStub::PlainList({DictionaryEntry({DictionaryItem("12x", 'a'), DictionaryItem("x", 'b')}),
-                                                                 DictionaryEntry({DictionaryItem("-3", 'c'), DictionaryItem(" 4", 'd')})},
-                                                                288)));
+                   Answer().Deliver(9800, NimbraStub::PlainList(
+                                              {DictionaryEntry({DictionaryItem("12x", 'a'), DictionaryItem("x", 'b')}),
+                                               DictionaryEntry({DictionaryItem("-3", 'c'), DictionaryItem(" 4", 'd')})},
+                                              288)));
   const int number = config->QueryDictionary(-5);
   const SystemParam param = Finish(number);
   EXPECT_EQ(param.operation, 30);
@@ -214,7 +215,8 @@ TEST_F(SystemSettingsTest, QuotasAreTakenOnceAndChangesNotifyTheirChannel) {
       {"Nimbra_SetChannelQuotaInfo", 82, [&] { return config->SetChannelRecordQuota("ch", values); }},
       {"Nimbra_SetNormalRecordQuotaStatus", 83, [&] { return config->SetNormalRecordQuotaStatus("ch", 7); }},
       {"Nimbra_SetAlarmRecordQuotaStatus", 84, [&] { return config->SetAlarmRecordQuotaStatus("ch", 7); }},
-      {"Nimbra_SetMotionDetectRecordQuotaStatus", 85, [&] { return config->SetMotionDetectRecordQuotaStatus("ch", 7); }},
+      {"Nimbra_SetMotionDetectRecordQuotaStatus", 85,
+       [&] { return config->SetMotionDetectRecordQuotaStatus("ch", 7); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);

@@ -24,13 +24,17 @@ void CaptureIdentifierBytes(const std::string& function) {
 TEST_F(SystemUpgradesTest, IdentifierListsAreZeroFilledAndEmptyOnesStillSent) {
   struct Case {
     const char* function;
+    const char* handler;
     int code;
     std::function<int(const std::vector<std::string>&)> run;
   };
   const std::vector<Case> cases = {
-      {"Nimbra_ExecuteUpgradeTask", 102, [&](const std::vector<std::string>& ids) { return config->ExecuteUpgradeTask(ids); }},
-      {"Nimbra_DeleteUpgradePlanInfo", 98, [&](const std::vector<std::string>& ids) { return config->DeleteUpgradePlan(ids); }},
-      {"Nimbra_DeleteUpgradeTaskInfo", 99, [&](const std::vector<std::string>& ids) { return config->DeleteUpgradeTask(ids); }},
+      {"Nimbra_ExecuteUpgradeTask", "HandleExecuteUpgradeTask", 102,
+       [&](const std::vector<std::string>& ids) { return config->ExecuteUpgradeTask(ids); }},
+      {"Nimbra_DeleteUpgradePlanInfo", "HandleDeleteUpgradePlan", 98,
+       [&](const std::vector<std::string>& ids) { return config->DeleteUpgradePlan(ids); }},
+      {"Nimbra_DeleteUpgradeTaskInfo", "HandleDeleteUpgradeTask", 99,
+       [&](const std::vector<std::string>& ids) { return config->DeleteUpgradeTask(ids); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
@@ -51,9 +55,13 @@ TEST_F(SystemUpgradesTest, IdentifierListsAreZeroFilledAndEmptyOnesStillSent) {
     const auto none = calls[1].Record<NimbraIdentifierList>(1);
     EXPECT_EQ(none.nCount, 0);
     EXPECT_EQ(none.pIds, nullptr);
-    const auto lines = HandlerLines(c.code == 102 ? "HandleExecuteUpgradeTask"
-                                                  : c.code == 98 ? "HandleDeleteUpgradePlan" : "HandleDeleteUpgradeTask");
-    ASSERT_EQ(lines.size(), 2u);
+    NimbraStub::Script(c.function, Answer().Return(-3));
+    Finish(c.run({"x"}));
+    const auto lines = HandlerLines(c.handler);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, std::string(c.function) + " success.");
+    EXPECT_EQ(lines[2].level, 4);  // this family logs its failures at 4 too
+    EXPECT_EQ(lines[2].text, std::string(c.function) + " failed. error code = -3");
   }
 }
 
@@ -141,8 +149,9 @@ TEST_F(SystemUpgradesTest, ListsAndPackageGoThroughTheirCalls) {
   ASSERT_EQ(plans.size(), 1u);
   EXPECT_EQ(plans[0].nValue4, 4);
 
-  NimbraStub::Once("Nimbra_GetDeviceSoftVersionInfo",
-                   Answer().Deliver(10703, NimbraStub::PlainList({Blob(200).Set<int32_t>(4, 2).Text(72, 128, "v")}, 200)));
+  NimbraStub::Once(
+      "Nimbra_GetDeviceSoftVersionInfo",
+      Answer().Deliver(10703, NimbraStub::PlainList({Blob(200).Set<int32_t>(4, 2).Text(72, 128, "v")}, 200)));
   EXPECT_EQ(Finish(config->QueryDeviceSoftVersionInfoList()).operation, 97);
   std::vector<Orvane::DeviceSoftVersionInfo> versions;
   config->GetDeviceSoftVersionInfoList(versions);

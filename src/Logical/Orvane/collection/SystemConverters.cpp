@@ -40,10 +40,11 @@ void ReadMediaServerList(CRecord buffer, std::vector<MediaServerEntry>& output) 
 }
 
 void ReadServerFunctions(CRecord buffer, size_t room, std::vector<ServerFunction>& output) {
-  AppendRecords(Elements(buffer, InlineList(0, 4, 256)).First(room), output, [](CRecord item, ServerFunction& function) {
-    function.functionName = item.Text(0, 252);
-    function.functionValue = item.Int(252);
-  });
+  AppendRecords(Elements(buffer, InlineList(0, 4, 256)).First(room), output,
+                [](CRecord item, ServerFunction& function) {
+                  function.functionName = item.Text(0, 252);
+                  function.functionValue = item.Int(252);
+                });
 }
 
 void ConvertLogTypeList(CRecord record, std::vector<OpeEventTypeInfo>& output) {
@@ -129,16 +130,17 @@ void ConvertFlattenedServerList(CRecord record, std::vector<DictionaryItem>& out
 }
 
 void ReadLogRecords(CRecord area, size_t room, bool bOperationLogs, std::vector<LogRecordInfo>& output) {
-  AppendRecords(Elements(area, InlineList(0, 8, 8912)).First(room), output, [bOperationLogs](CRecord item, LogRecordInfo& log) {
-    log.text1 = item.Text(0, 64);
-    log.number = item.Long(64);
-    log.text2 = item.Text(392, 250);
-    log.text3 = item.Text(136, 256);
-    log.text4 = item.Text(72, 64);
-    log.text5 = item.Text(642, 8192);
-    if (bOperationLogs) log.value2 = item.Int(8836);
-    log.text6 = item.Text(8844, 64);
-  });
+  AppendRecords(Elements(area, InlineList(0, 8, 8912)).First(room), output,
+                [bOperationLogs](CRecord item, LogRecordInfo& log) {
+                  log.text1 = item.Text(0, 64);
+                  log.number = item.Long(64);
+                  log.text2 = item.Text(392, 250);
+                  log.text3 = item.Text(136, 256);
+                  log.text4 = item.Text(72, 64);
+                  log.text5 = item.Text(642, 8192);
+                  if (bOperationLogs) log.value2 = item.Int(8836);
+                  log.text6 = item.Text(8844, 64);
+                });
 }
 
 }  // namespace Orvane

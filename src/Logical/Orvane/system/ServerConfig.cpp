@@ -198,14 +198,15 @@ int CServerConfig::CallWithServerId(int (*pfnCall)(int, const char*), int nPlatf
 }
 
 int CServerConfig::HandleDelServer(int nPlatformHandle, const std::string& strServerId) {
-  return CallWithServerId(Nimbra_DeleteServerInfo, nPlatformHandle, strServerId, "Orvane::CServerConfig::HandleDelServer",
-                          "Nimbra_DeleteServerInfo success.", "Nimbra_DeleteServerInfo failed. error code = %d",
-                          kDelServer);
+  return CallWithServerId(Nimbra_DeleteServerInfo, nPlatformHandle, strServerId,
+                          "Orvane::CServerConfig::HandleDelServer", "Nimbra_DeleteServerInfo success.",
+                          "Nimbra_DeleteServerInfo failed. error code = %d", kDelServer);
 }
 
 int CServerConfig::HandleEnableServer(int nPlatformHandle, const std::string& strServerId) {
-  return CallWithServerId(Nimbra_EnableServer, nPlatformHandle, strServerId, "Orvane::CServerConfig::HandleEnableServer",
-                          "Nimbra_EnableServer success.", "Nimbra_EnableServer failed. error code = %d", kEnableServer);
+  return CallWithServerId(Nimbra_EnableServer, nPlatformHandle, strServerId,
+                          "Orvane::CServerConfig::HandleEnableServer", "Nimbra_EnableServer success.",
+                          "Nimbra_EnableServer failed. error code = %d", kEnableServer);
 }
 
 int CServerConfig::HandleDisableServer(int nPlatformHandle, const std::string& strServerId) {

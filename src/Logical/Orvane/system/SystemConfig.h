@@ -303,8 +303,12 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
   int GetVideoServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetVideoServerList(list); }
   int QueryPicServerList(const std::string& strText) override { return m_pManager->QueryPicServerList(strText); }
   int GetPicServerList(std::vector<MediaServerEntry>& list) override { return m_pManager->GetPicServerList(list); }
-  int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) override { return m_pManager->QueryUserLog(param, nValue1, nValue2); }
-  int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) override { return m_pManager->QuerySystemLog(param, nValue1, nValue2); }
+  int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) override {
+    return m_pManager->QueryUserLog(param, nValue1, nValue2);
+  }
+  int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) override {
+    return m_pManager->QuerySystemLog(param, nValue1, nValue2);
+  }
   int QueryLogType() override { return m_pManager->QueryLogType(); }
   int GetLogType(std::vector<OpeEventTypeInfo>& list) override { return m_pManager->GetLogType(list); }
   int QuerySystemLogType() override { return m_pManager->QuerySystemLogType(); }
@@ -312,47 +316,87 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
   int GetLogPage(std::vector<LogRecordInfo>& page) override { return m_pManager->GetLogPage(page); }
   int ExportUserLog(const LogQueryParam& param) override { return m_pManager->ExportUserLog(param); }
   int ExportSystemLog(const LogQueryParam& param) override { return m_pManager->ExportSystemLog(param); }
-  int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) override { return m_pManager->QueryDeviceLog(strDeviceId, nValue1, nValue2); }
+  int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) override {
+    return m_pManager->QueryDeviceLog(strDeviceId, nValue1, nValue2);
+  }
   int QueryFaultLog(const FaultLogParam& param) override { return m_pManager->QueryFaultLog(param); }
-  int GetFaultLogPage(int nRequestNum, FaultLogPage& page) override { return m_pManager->GetFaultLogPage(nRequestNum, page); }
+  int GetFaultLogPage(int nRequestNum, FaultLogPage& page) override {
+    return m_pManager->GetFaultLogPage(nRequestNum, page);
+  }
   int ExportFaultLog(const FaultLogExportParam& param) override { return m_pManager->ExportFaultLog(param); }
-  int ExportDeviceLog(const LogQueryParam& param, int nValue) override { return m_pManager->ExportDeviceLog(param, nValue); }
+  int ExportDeviceLog(const LogQueryParam& param, int nValue) override {
+    return m_pManager->ExportDeviceLog(param, nValue);
+  }
   int QueryOpeLogCount(const LogQueryParam& param) override { return m_pManager->QueryOpeLogCount(param); }
   int QuerySystemLogCount(const LogQueryParam& param) override { return m_pManager->QuerySystemLogCount(param); }
   int AddUpgradePlan(const AddUpgradePlanInfo& info) override { return m_pManager->AddUpgradePlan(info); }
-  int QueryUpgradePlanInfoList(const std::string& strText) override { return m_pManager->QueryUpgradePlanInfoList(strText); }
-  int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) override { return m_pManager->GetUpgradePlanInfoList(list); }
-  int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) override { return m_pManager->QueryUpgradeTaskInfoList(param); }
-  int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) override { return m_pManager->GetUpgradeTaskInfoList(list); }
+  int QueryUpgradePlanInfoList(const std::string& strText) override {
+    return m_pManager->QueryUpgradePlanInfoList(strText);
+  }
+  int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) override {
+    return m_pManager->GetUpgradePlanInfoList(list);
+  }
+  int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) override {
+    return m_pManager->QueryUpgradeTaskInfoList(param);
+  }
+  int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) override {
+    return m_pManager->GetUpgradeTaskInfoList(list);
+  }
   int QueryDeviceSoftVersionInfoList() override { return m_pManager->QueryDeviceSoftVersionInfoList(); }
-  int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) override { return m_pManager->GetDeviceSoftVersionInfoList(list); }
+  int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) override {
+    return m_pManager->GetDeviceSoftVersionInfoList(list);
+  }
   int ExecuteUpgradeTask(const std::vector<std::string>& ids) override { return m_pManager->ExecuteUpgradeTask(ids); }
   int DeleteUpgradePlan(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradePlan(ids); }
   int DeleteUpgradeTask(const std::vector<std::string>& ids) override { return m_pManager->DeleteUpgradeTask(ids); }
   int DeleteUpgradePackage(const std::string& strText) override { return m_pManager->DeleteUpgradePackage(strText); }
   int SyncTimeFromServer() override { return m_pManager->SyncTimeFromServer(); }
   int SetDeviceTimeSync(const DeviceTimeParam& param) override { return m_pManager->SetDeviceTimeSync(param); }
-  int GetDeviceTimeSync(const std::string& strDeviceCode) override { return m_pManager->GetDeviceTimeSync(strDeviceCode); }
+  int GetDeviceTimeSync(const std::string& strDeviceCode) override {
+    return m_pManager->GetDeviceTimeSync(strDeviceCode);
+  }
   int QueryPosConfig() override { return m_pManager->QueryPosConfig(); }
   int GetPosConfig(PosConfig& config) override { return m_pManager->GetPosConfig(config); }
   int SetPosConfig(const PosConfig& config) override { return m_pManager->SetPosConfig(config); }
   int QueryP2PConfig() override { return m_pManager->QueryP2PConfig(); }
   int UpdateP2PConfig(bool bEnable) override { return m_pManager->UpdateP2PConfig(bEnable); }
   int QueryDictionary(int nType) override { return m_pManager->QueryDictionary(nType); }
-  int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) override { return m_pManager->GetDictionary(nRequestNum, list); }
+  int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) override {
+    return m_pManager->GetDictionary(nRequestNum, list);
+  }
   int GetServerTime(PlatformTimeRecord& time) override { return m_pManager->GetServerTime(time); }
   int GetDeviceTime(PlatformTimeRecord& time) override { return m_pManager->GetDeviceTime(time); }
-  int QueryChannelRecordQuota(const std::string& strChannelId) override { return m_pManager->QueryChannelRecordQuota(strChannelId); }
-  int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) override { return m_pManager->GetChannelRecordQuota(nRequestNum, quota); }
-  int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) override { return m_pManager->SetChannelRecordQuota(strChannelId, quota); }
-  int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetNormalRecordQuotaStatus(strChannelId, nStatus); }
-  int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetMotionDetectRecordQuotaStatus(strChannelId, nStatus); }
-  int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) override { return m_pManager->SetAlarmRecordQuotaStatus(strChannelId, nStatus); }
-  int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) override { return m_pManager->SetDataSyncTaskStatus(nStatus, strTask); }
-  int SetPasswordSafeParam(const ExportPasswordSafeParam& param) override { return m_pManager->SetPasswordSafeParam(param); }
+  int QueryChannelRecordQuota(const std::string& strChannelId) override {
+    return m_pManager->QueryChannelRecordQuota(strChannelId);
+  }
+  int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) override {
+    return m_pManager->GetChannelRecordQuota(nRequestNum, quota);
+  }
+  int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) override {
+    return m_pManager->SetChannelRecordQuota(strChannelId, quota);
+  }
+  int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) override {
+    return m_pManager->SetNormalRecordQuotaStatus(strChannelId, nStatus);
+  }
+  int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) override {
+    return m_pManager->SetMotionDetectRecordQuotaStatus(strChannelId, nStatus);
+  }
+  int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) override {
+    return m_pManager->SetAlarmRecordQuotaStatus(strChannelId, nStatus);
+  }
+  int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) override {
+    return m_pManager->SetDataSyncTaskStatus(nStatus, strTask);
+  }
+  int SetPasswordSafeParam(const ExportPasswordSafeParam& param) override {
+    return m_pManager->SetPasswordSafeParam(param);
+  }
   int QueryPasswordSafeParam() override { return m_pManager->QueryPasswordSafeParam(); }
-  int GetPasswordSafeSwitch(ExportPasswordSafeParam& param) override { return m_pManager->GetPasswordSafeSwitch(param); }
-  int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param) override { return m_pManager->SetPasswordSafeSwitch(param); }
+  int GetPasswordSafeSwitch(ExportPasswordSafeParam& param) override {
+    return m_pManager->GetPasswordSafeSwitch(param);
+  }
+  int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param) override {
+    return m_pManager->SetPasswordSafeSwitch(param);
+  }
   int AddFirewallIPAllow(const FirewallIPAllow& info) override { return m_pManager->AddFirewallIPAllow(info); }
   int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) override {
     return m_pManager->DeleteFirewallIPAllow(type, ids);

@@ -365,8 +365,8 @@ void CSystemConfig::NotifyExportOperateLogs(const void* pData, int nDataLen) {
   const int nResult = event.Int(1344);
   const std::string strSession = event.Text(0, 64);
   const std::string strFileUrl = event.Text(64, 1280);
-  const std::string strShown =
-      Common::CSingleton<Common::CSensitiveWordsGuardGlobal>::GetInstance()->GetDisplayStr(strFileUrl, kFileUrlWordType);
+  const std::string strShown = Common::CSingleton<Common::CSensitiveWordsGuardGlobal>::GetInstance()->GetDisplayStr(
+      strFileUrl, kFileUrlWordType);
   ORVANE_LOG(kLogFile, "Orvane::CSystemConfig::NotifyExportOperateLogs", kLogSuccess,
              "szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(), strShown.c_str());
   Queue(&CSystemConfig::HandleExportFinished, nResult, strSession, strFileUrl);

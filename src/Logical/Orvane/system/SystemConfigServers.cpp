@@ -42,7 +42,9 @@ int CSystemConfig::QueryHotSpareStatus() {
   return Request(&CSystemConfig::HandleQueryHotSpareStatus, CurrentPlatformHandle());
 }
 
-int CSystemConfig::QueryServersList() { return Request(&CSystemConfig::HandleQueryServersList, CurrentPlatformHandle()); }
+int CSystemConfig::QueryServersList() {
+  return Request(&CSystemConfig::HandleQueryServersList, CurrentPlatformHandle());
+}
 
 int CSystemConfig::GetServersList(int nRequestNum, std::vector<ServersListEntry>& list) {
   return TakeStore(m_serversListResults, nRequestNum, list);

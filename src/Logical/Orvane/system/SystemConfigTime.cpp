@@ -87,7 +87,8 @@ int CSystemConfig::HandleSetDeviceTimeSync(int nPlatformHandle, const DeviceTime
              szDeviceCode, time.szTimeZone, time.szDateTime);
   const int ret = Nimbra_SetDeviceTime(nPlatformHandle, szDeviceCode, &time);
   ORVANE_LOG(kLogFile, kFunction, kLogSuccess, "szDeviceCode = %s", szDeviceCode);
-  ORVANE_LOG_RESULT(kLogFile, kFunction, ret, "Nimbra_SetDeviceTime success", "Nimbra_SetDeviceTime failed. error code = %d");
+  ORVANE_LOG_RESULT(kLogFile, kFunction, ret, "Nimbra_SetDeviceTime success",
+                    "Nimbra_SetDeviceTime failed. error code = %d");
   NotifyResult(kSetDeviceTimeSync, ret, 0);
   return ret;
 }

@@ -48,13 +48,17 @@ int CSystemConfig::QueryUpgradePlanInfoList(const std::string& strText) {
   return Request(&CSystemConfig::HandleQueryUpgradePlanInfoList, CurrentPlatformHandle(), strText);
 }
 
-int CSystemConfig::GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) { return CopyStore(m_upgradePlans, list); }
+int CSystemConfig::GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) {
+  return CopyStore(m_upgradePlans, list);
+}
 
 int CSystemConfig::QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) {
   return Request(&CSystemConfig::HandleQueryUpgradeTaskInfoList, CurrentPlatformHandle(), param);
 }
 
-int CSystemConfig::GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) { return CopyStore(m_upgradeTasks, list); }
+int CSystemConfig::GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) {
+  return CopyStore(m_upgradeTasks, list);
+}
 
 int CSystemConfig::QueryDeviceSoftVersionInfoList() {
   return Request(&CSystemConfig::HandleQueryDeviceSoftVersionInfoList, CurrentPlatformHandle());
