@@ -336,6 +336,12 @@ const std::vector<Shape>& Shapes() {
       {{209}, 16, {Nested(4, 8, 1300)}, 0, kNone, Run<Orvane::PlanPage<Orvane::BatchRecordPlanInfo>>},
       {{215, 222}, 16, {Nested(12, 0, 2316)}, 0, kNone, Run<Orvane::PlanPage<Orvane::ChannelRecordPlanItem>>},
       {{220}, 32, {Nested(0, 8, 8), Nested(16, 24, 16, {Nested(0, 8, 30)})}, 0, kNone, Run<Orvane::DeviceNewRecordInfo>},
+      {{15001}, 16, {{4, 8, 2232, kNone}}, 0, kNone, RunSystemCallback<Orvane::FaultLogPage>},
+      {{10300}, 16, {Nested(0, 8, 280, {Nested(264, 272, 324)})}, 0, kNone, Run<std::vector<Orvane::OpeEventTypeInfo>>},
+      {{10701}, 16, {{8, 0, 592, kNone}}, 0, kNone, Run<std::vector<Orvane::UpgradePlanInfo>>},
+      {{10702}, 16, {{4, 8, 1932, kNone}}, 0, kNone, Run<Orvane::UpgradeTaskPage>},
+      PlainShape({10703}, 200, Run<std::vector<Orvane::DeviceSoftVersionInfo>>),
+      {{9800}, 16, {Nested(0, 8, 288, {Nested(276, 280, 896)})}, 0, kNone, Run<std::vector<Orvane::DictionaryItem>>},
   };
   return shapes;
 }

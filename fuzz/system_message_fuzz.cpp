@@ -41,6 +41,10 @@ struct MessageShape {
 const std::vector<MessageShape>& Shapes() {
   using M = Orvane::CSystemConfig;
   static const std::vector<MessageShape> shapes = {
+      {278, &M::OnDeviceLogEvent, 152, 136, 144, 840},
+      {311, &M::OnNumberEvent, 4, kNone, kNone, 0},
+      {312, &M::OnNumberEvent, 4, kNone, kNone, 0},
+      {332, &M::NotifyExportOperateLogs, 1348, kNone, kNone, 0},
       {344, &M::OnSyncTaskEvent344, 1368, kNone, kNone, 0},
       {345, &M::OnSyncTaskEvent345, 1368, kNone, kNone, 0},
       {351, &M::OnUpgradeProgressEvent, 80, 64, 72, 1096},

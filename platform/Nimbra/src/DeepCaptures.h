@@ -421,6 +421,53 @@ struct DeepCapture<NimbraNewDevicePlan> {
     for (int32_t d = 0; d < r.nDayCount; ++d) extra.push_back(ArrayBytes(r.pDays[d].pPeriods, r.pDays[d].nCount));
   }
 };
+// extra[0]: the event types (the array at 520).
+template <>
+struct DeepCapture<NimbraLogQuery> {
+  static void Extra(const NimbraLogQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEventTypes, r.nEventTypeCount));
+  }
+};
+// extra[0]: the event types (the array at 64); the list at 112 has no count (see Capture).
+template <>
+struct DeepCapture<NimbraLogExport> {
+  static void Extra(const NimbraLogExport& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEventTypes, r.nEventTypeCount));
+  }
+};
+// extra[0]: the texts; extra[1]: the values.
+template <>
+struct DeepCapture<NimbraFaultQuery> {
+  static void Extra(const NimbraFaultQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pTexts, r.nTextCount));
+    extra.push_back(ArrayBytes(r.pValues, r.nValueCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraFaultExport> {
+  static void Extra(const NimbraFaultExport& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pTexts, r.nTextCount));
+    extra.push_back(ArrayBytes(r.pValues, r.nValueCount));
+  }
+};
+// extra[0]: the list block; extra[1 + i]: identifier i (null block: nothing).
+template <>
+struct DeepCapture<NimbraUpgradePlanRecord> {
+  static void Extra(const NimbraUpgradePlanRecord& r, std::vector<std::string>& extra) {
+    if (!r.pIdList) return;
+    extra.push_back(std::string(reinterpret_cast<const char*>(r.pIdList), sizeof(*r.pIdList)));
+    DeepCapture<NimbraIdentifierList>::Extra(*r.pIdList, extra);
+  }
+};
+
+// One entry per dictionary type text, in order.
+template <>
+struct DeepCapture<NimbraDictionaryRequest> {
+  static void Extra(const NimbraDictionaryRequest& r, std::vector<std::string>& extra) {
+    if (!r.pTypes) return;
+    for (int32_t i = 0; i < r.nCount; ++i) extra.push_back(CapturedText(r.pTypes[i], sizeof(r.pTypes[i])));
+  }
+};
 
 }  // namespace Detail
 }  // namespace NimbraStub

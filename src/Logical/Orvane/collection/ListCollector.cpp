@@ -129,6 +129,7 @@ const Entry kEntries[] = {
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
     {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo
+    {9800, Run<ConvertFlattenedServerList>},    // std::vector<DictionaryItem>
     {9902, Run<ConvertTextTripleValueList>},    // std::vector<TextTripleValueInfo>
     {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
     {9950, Run<ConvertRasterMapList>},          // std::vector<MapsListInfo>
@@ -145,9 +146,13 @@ const Entry kEntries[] = {
                                                 // std::vector<TextPairInfo>
     {NIMBRA_AVAILABLE_SERVERS_RESULT, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>: the available servers
+    {10300, Run<ConvertLogTypeList>},           // std::vector<OpeEventTypeInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
     {10504, Run<ConvertEventSourceRecord>},     // ThirdPartyEventSourceInfo
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
+    {10701, Run<ConvertTextTripleValuesList>},  // std::vector<UpgradePlanInfo>
+    {10702, Run<ConvertUpgradeTaskPage>},       // UpgradeTaskPage
+    {10703, Run<ConvertTypedTextPairList>},     // std::vector<DeviceSoftVersionInfo>
     {10900, Run<ConvertTextValueTextList>},     // std::vector<FirewallIPAllow>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>
