@@ -41,9 +41,13 @@ struct MessageShape {
 const std::vector<MessageShape>& Shapes() {
   using M = Orvane::CSystemConfig;
   static const std::vector<MessageShape> shapes = {
+      {132, &M::OnServerBaseInfoEvent, 260, kNone, kNone, 0},
+      {224, &M::NotifyManualBackUp, 1352, kNone, kNone, 0},
+      {225, &M::OnAutoBackUpEvent, 8, kNone, kNone, 0},
       {344, &M::OnSyncTaskEvent344, 1368, kNone, kNone, 0},
       {345, &M::OnSyncTaskEvent345, 1368, kNone, kNone, 0},
       {351, &M::OnUpgradeProgressEvent, 80, 64, 72, 1096},
+      {383, &M::OnFeatureAnalyzeChangeEvent, 260, kNone, kNone, 0},
   };
   return shapes;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/SystemServiceRecords.h"
 #include "Orvane/ValueRecords.h"
 
 namespace Orvane {
@@ -94,10 +95,34 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int ManualBackUp(const std::string& text) = 0;                                    // 1
+  virtual int GetManualBackUpFile(std::string& file) = 0;                                   // 2
+  virtual int AutoBackUp(const AutoBackUpInfo& info) = 0;                                   // 3
+  virtual int QueryAutoBackUp() = 0;                                                        // 4
+  virtual int GetAutoBackUpConfig(AutoBackUpInfo& info) = 0;                                // 5
+  virtual int ManualRestore(const std::string& text1, const std::string& text2, const std::string& text3) = 0;  // 6
+  virtual int GetAutoBackUpFile() = 0;                                                      // 7
+  virtual int GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files) = 0;               // 8
+  virtual int AutoBackUpFileRestore(const std::string& text1, const std::string& text2) = 0;  // 9
+  virtual int QueryQuilloConfig() = 0;                                                      // 22
+  virtual int GetQuilloConfig(FeatureAnalyzeConfig& config) = 0;                            // 23
+  virtual int UpdateQuilloConfig(const FeatureAnalyzeConfig& config) = 0;                   // 24
+  virtual int TestFeatureAnalyzeService(const FeatureAnalyzeServerInfo& server) = 0;        // 25
+  virtual int SetQuilloConfigFirstValue(int value) = 0;                                     // 26
+  virtual int SetAppleCert(const std::string& text1, const std::string& text2) = 0;         // 36
+  virtual int TestAppleCert(const std::string& text1, const std::string& text2, const std::string& text3) = 0;  // 37
+  virtual int ExportAppleCert(const std::string& text) = 0;                                 // 38
+  virtual int ImportAppleCert(const std::string& data, int length, const std::string& text) = 0;  // 39
   virtual int QueryHotSpareStatus() = 0;                                                    // 45
   virtual int ReservedLogOperation() = 0;                                                   // 58
   virtual int QueryServersList() = 0;                                                       // 61
   virtual int GetServersList(int requestNumber, std::vector<ServersListEntry>& list) = 0;   // 62
+  virtual int ExportHttpsCert() = 0;                                                        // 67
+  virtual int GetExportedHttpsCert(int requestNumber, std::string& cert) = 0;               // 68
+  virtual int GenerateHttpsCert(const HttpCertGenerateInfo& info) = 0;                      // 69
+  virtual int GetHttpsCertDetail() = 0;                                                     // 70
+  virtual int GetHttpsCertDetailResult(int requestNumber, HttpCertDetailInfo& detail) = 0;  // 71
+  virtual int ImportHttpsCert(const HttpCertImportInfo& info) = 0;                          // 72
   virtual int QueryServerList() = 0;                                                        // 84
   virtual int QueryAvailableServers() = 0;                                                  // 85
   virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86
@@ -112,11 +137,14 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int GetVideoServerList(std::vector<MediaServerEntry>& list) = 0;                  // 97
   virtual int QueryPicServerList(const std::string& text) = 0;                              // 98
   virtual int GetPicServerList(std::vector<MediaServerEntry>& list) = 0;                    // 99
+  virtual int GenerateQuilloKey(const std::string& text) = 0;                               // 106
   virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
   virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125
   virtual int QueryFirewallIPAllowList(IPAllowType type, const std::string& filter) = 0;    // 126
   virtual int GetFirewallIPAllowList(int requestNumber, std::vector<FirewallIPAllow>& list) = 0;  // 127
+  virtual int QueryAppleVoipCert() = 0;                                                     // 128
+  virtual int GetAppleVoipCert(AppleVoipCertInfo& cert) = 0;                                // 129
   virtual bool AddObserver(ISystemConfigObserver* pObserver) = 0;                           // 130
   virtual bool RemoveObserver(ISystemConfigObserver* pObserver) = 0;                        // 131
 };

@@ -16,12 +16,6 @@ enum Operation : int {
 
 CSystemConfig::CSystemConfig(int nRegistryKey) : CManagerBase(nRegistryKey, "CSystemConfig") {}
 
-void CSystemConfig::OnServerBaseInfoEvent(const void*, int) {}
-
-void CSystemConfig::NotifyManualBackUp(const void*, int) {}
-
-void CSystemConfig::OnAutoBackUpEvent(const void*, int) {}
-
 void CSystemConfig::OnDeviceLogEvent(const void*, int) {}
 
 void CSystemConfig::OnNumberEvent(const void*, int) {}
@@ -67,7 +61,5 @@ void CSystemConfig::OnUpgradeProgressEvent(const void* pData, int nDataLen) {
                 });
   Notify(param);
 }
-
-void CSystemConfig::OnFeatureAnalyzeChangeEvent(const void*, int) {}
 
 }  // namespace Orvane
