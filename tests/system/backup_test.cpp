@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -26,71 +25,35 @@ class BackupTest : public SystemConfigTest {
     EXPECT_EQ(config->GetAutoBackUpFiles(files), 0);
     return files;
   }
+
+  // None draws a request number.
+  std::vector<SystemOperation> Operations() {
+    return {
+        {"Nimbra_GetManualBackUpFile", "HandleManualBackUp", 0, false, [this] { return config->ManualBackUp("b"); }},
+        {"Nimbra_AutoBackUp", "HandleAutoBackUp", 1, false, [this] { return config->AutoBackUp(AutoBackUpInfo()); }},
+        {"Nimbra_ManualRestore", "HandleManualRestore", 2, false,
+         [this] { return config->ManualRestore("a", "b", "c"); }},
+        {"Nimbra_GetAutoBackUpFileList", "HandleGetAutoBackUpFile", 3, false,
+         [this] { return config->GetAutoBackUpFile(); }},
+        {"Nimbra_AutoFileRestore", "HandleAutoBackUpFileRestore", 4, false,
+         [this] { return config->AutoBackUpFileRestore("a", "b"); }},
+        {"Nimbra_GetAutoBackUp", "HandleQueryAutoBackUp", 45, false, [this] { return config->QueryAutoBackUp(); }},
+    };
+  }
 };
 
-struct Operation {
-  const char* function;
-  const char* handler;
-  int code;
-  std::function<int(Orvane::ISystemConfig&)> run;
-};
-
-const std::vector<Operation>& Operations() {
-  static const std::vector<Operation> operations = {
-      {"Nimbra_GetManualBackUpFile", "HandleManualBackUp", 0, [](Orvane::ISystemConfig& c) { return c.ManualBackUp("b"); }},
-      {"Nimbra_AutoBackUp", "HandleAutoBackUp", 1, [](Orvane::ISystemConfig& c) { return c.AutoBackUp(AutoBackUpInfo()); }},
-      {"Nimbra_ManualRestore", "HandleManualRestore", 2,
-       [](Orvane::ISystemConfig& c) { return c.ManualRestore("a", "b", "c"); }},
-      {"Nimbra_GetAutoBackUpFileList", "HandleGetAutoBackUpFile", 3,
-       [](Orvane::ISystemConfig& c) { return c.GetAutoBackUpFile(); }},
-      {"Nimbra_AutoFileRestore", "HandleAutoBackUpFileRestore", 4,
-       [](Orvane::ISystemConfig& c) { return c.AutoBackUpFileRestore("a", "b"); }},
-      {"Nimbra_GetAutoBackUp", "HandleQueryAutoBackUp", 45, [](Orvane::ISystemConfig& c) { return c.QueryAutoBackUp(); }},
-  };
-  return operations;
+TEST_F(BackupTest, EachOperationCallsOnceAndNotifiesItsCode) {
+  ExpectRefusedWhenNotReady(Operations());
+  ExpectEachCallsOnceAndNotifies(Operations());
 }
 
-TEST_F(BackupTest, NotReadyRefusesEveryOperationAndKeepsTheFileList) {
+// A refused file query leaves the list as it was.
+TEST_F(BackupTest, NotReadyFileQueryKeepsTheFileList) {
   NimbraStub::Once("Nimbra_GetAutoBackUpFileList", Answer().Deliver(4500, NimbraStub::PlainList({Blob(1560)}, 1560)));
   Finish(config->GetAutoBackUpFile());
   manager->ClearUserManager();
-  NimbraStub::Reset();
-  tovi::DPrintLog::instance()->Clear();
-  for (const Operation& operation : Operations()) EXPECT_EQ(operation.run(*config), -1) << operation.function;
-  ASSERT_TRUE(PumpIdle());
-  EXPECT_TRUE(observer.params.empty());
-  EXPECT_TRUE(NimbraStub::Calls().empty());
-  EXPECT_TRUE(LogLines().empty());
-  EXPECT_EQ(Files().size(), 1u);  // a refused query does not empty the list
-}
-
-// None draws a request number; success logs at 4, failure at 6 with the code.
-TEST_F(BackupTest, EachOperationCallsOnceAndNotifiesItsCodeWithoutARequestNumber) {
-  for (const Operation& operation : Operations()) {
-    for (int ret : {0, -3}) {
-      SCOPED_TRACE(std::string(operation.function) + " returning " + std::to_string(ret));
-      NimbraStub::Reset();
-      tovi::DPrintLog::instance()->Clear();
-      NimbraStub::Script(operation.function, Answer().Return(ret));
-      EXPECT_EQ(operation.run(*config), 0);
-      const SystemParam param = Finish(0);
-      EXPECT_EQ(param.operation, operation.code);
-      EXPECT_EQ(param.errorCode, ret);
-      EXPECT_EQ(param.requestNumber, 0);
-      const auto calls = NimbraStub::Calls();
-      ASSERT_EQ(calls.size(), 1u);
-      EXPECT_EQ(calls[0].function, operation.function);
-      EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
-      const auto lines = HandlerLines(operation.handler);
-      ASSERT_FALSE(lines.empty());
-      const tovi::LogLine& outcome = lines.back();
-      const std::string call = operation.function;
-      EXPECT_EQ(outcome.text, ret == 0 ? call + " success." : call + " failed. error code = -3");
-      EXPECT_EQ(outcome.level, ret == 0 ? 4 : 6);
-      EXPECT_EQ(outcome.file, "src/Logical/Orvane/SystemConfig");
-      EXPECT_EQ(outcome.module, "");
-    }
-  }
+  EXPECT_EQ(config->GetAutoBackUpFile(), -1);
+  EXPECT_EQ(Files().size(), 1u);
 }
 
 // The identifier buffer: 64 zeroed bytes, logged first and notified whatever

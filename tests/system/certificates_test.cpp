@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,74 +19,32 @@ using Orvane::HttpCertDetailInfo;
 using Orvane::HttpCertGenerateInfo;
 using Orvane::HttpCertImportInfo;
 
-class CertificateTest : public SystemConfigTest {};
-
-struct Operation {
-  const char* function;
-  const char* handler;
-  int code;
-  bool numbered;
-  std::function<int(Orvane::ISystemConfig&)> run;
+class CertificateTest : public SystemConfigTest {
+ protected:
+  std::vector<SystemOperation> Operations() {
+    return {
+        {"Nimbra_SaveAppleCert", "HandleSetAppleCert", 63, false, [this] { return config->SetAppleCert("a", "b"); }},
+        {"Nimbra_TestAppleCert", "HandleTestAppleCert", 64, false,
+         [this] { return config->TestAppleCert("a", "b", "c"); }},
+        {"Nimbra_ExportAppleCert", "HandleExportAppleCert", 65, false, [this] { return config->ExportAppleCert("a"); }},
+        {"Nimbra_ImportAppleCert", "HandleImportAppleCert", 66, false,
+         [this] { return config->ImportAppleCert("data", 4, "3"); }},
+        {"Nimbra_GetAppleVoipCert", "HandleQueryAppleVoipCert", 109, true,
+         [this] { return config->QueryAppleVoipCert(); }},
+        {"Nimbra_ExportHttpsCert", "HandleExportHttpsCert", 114, true, [this] { return config->ExportHttpsCert(); }},
+        {"Nimbra_GenerateHttpsCert", "HandleGenerateHttpsCert", 115, true,
+         [this] { return config->GenerateHttpsCert(HttpCertGenerateInfo()); }},
+        {"Nimbra_GetHttpsCertDetail", "HandleGetHttpsCertDetail", 116, true,
+         [this] { return config->GetHttpsCertDetail(); }},
+        {"Nimbra_ImportHttpsCert", "HandleImportHttpsCert", 117, true,
+         [this] { return config->ImportHttpsCert(HttpCertImportInfo()); }},
+    };
+  }
 };
 
-const std::vector<Operation>& Operations() {
-  static const std::vector<Operation> operations = {
-      {"Nimbra_SaveAppleCert", "HandleSetAppleCert", 63, false,
-       [](Orvane::ISystemConfig& c) { return c.SetAppleCert("a", "b"); }},
-      {"Nimbra_TestAppleCert", "HandleTestAppleCert", 64, false,
-       [](Orvane::ISystemConfig& c) { return c.TestAppleCert("a", "b", "c"); }},
-      {"Nimbra_ExportAppleCert", "HandleExportAppleCert", 65, false,
-       [](Orvane::ISystemConfig& c) { return c.ExportAppleCert("a"); }},
-      {"Nimbra_ImportAppleCert", "HandleImportAppleCert", 66, false,
-       [](Orvane::ISystemConfig& c) { return c.ImportAppleCert("data", 4, "3"); }},
-      {"Nimbra_GetAppleVoipCert", "HandleQueryAppleVoipCert", 109, true,
-       [](Orvane::ISystemConfig& c) { return c.QueryAppleVoipCert(); }},
-      {"Nimbra_ExportHttpsCert", "HandleExportHttpsCert", 114, true,
-       [](Orvane::ISystemConfig& c) { return c.ExportHttpsCert(); }},
-      {"Nimbra_GenerateHttpsCert", "HandleGenerateHttpsCert", 115, true,
-       [](Orvane::ISystemConfig& c) { return c.GenerateHttpsCert(HttpCertGenerateInfo()); }},
-      {"Nimbra_GetHttpsCertDetail", "HandleGetHttpsCertDetail", 116, true,
-       [](Orvane::ISystemConfig& c) { return c.GetHttpsCertDetail(); }},
-      {"Nimbra_ImportHttpsCert", "HandleImportHttpsCert", 117, true,
-       [](Orvane::ISystemConfig& c) { return c.ImportHttpsCert(HttpCertImportInfo()); }},
-  };
-  return operations;
-}
-
 TEST_F(CertificateTest, EachOperationCallsOnceAndNotifiesItsCode) {
-  manager->ClearUserManager();
-  for (const Operation& operation : Operations()) EXPECT_EQ(operation.run(*config), -1) << operation.function;
-  ASSERT_TRUE(PumpIdle());
-  EXPECT_TRUE(observer.params.empty());
-  EXPECT_TRUE(NimbraStub::Calls().empty());
-  manager->SetUserManager(&user);
-
-  for (const Operation& operation : Operations()) {
-    for (int ret : {0, -3}) {
-      SCOPED_TRACE(std::string(operation.function) + " returning " + std::to_string(ret));
-      NimbraStub::Reset();
-      tovi::DPrintLog::instance()->Clear();
-      NimbraStub::Script(operation.function, Answer().Return(ret));
-      const int number = operation.run(*config);
-      if (operation.numbered)
-        EXPECT_GT(number, 0);
-      else
-        EXPECT_EQ(number, 0);
-      const SystemParam param = Finish(number);
-      EXPECT_EQ(param.operation, operation.code);
-      EXPECT_EQ(param.errorCode, ret);
-      EXPECT_EQ(param.requestNumber, operation.numbered ? number : 0);
-      const auto calls = NimbraStub::Calls();
-      ASSERT_EQ(calls.size(), 1u);
-      EXPECT_EQ(calls[0].function, operation.function);
-      EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
-      const auto lines = HandlerLines(operation.handler);
-      ASSERT_EQ(lines.size(), 1u);
-      const std::string call = operation.function;
-      EXPECT_EQ(lines[0].text, ret == 0 ? call + " success." : call + " failed. error code = -3");
-      EXPECT_EQ(lines[0].level, ret == 0 ? 4 : 6);
-    }
-  }
+  ExpectRefusedWhenNotReady(Operations());
+  ExpectEachCallsOnceAndNotifies(Operations());
 }
 
 // Every text cut to its field; the first text echoed whole, also on failure;

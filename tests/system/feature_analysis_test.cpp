@@ -1,7 +1,6 @@
 // The feature-analysis service: its configuration store through the first
 // value, an update and a query; the records; the key pair.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,58 +36,18 @@ FeatureAnalyzeConfig Config(int number1, int serverNumber, char fill) {
 }
 
 TEST_F(FeatureAnalysisTest, EachOperationCallsOnceAndNotifiesItsCode) {
-  struct Case {
-    const char* function;
-    const char* handler;
-    const char* okText;
-    const char* failText;
-    int code;
-    bool numbered;
-    std::function<int()> run;
+  const std::vector<SystemOperation> operations = {
+      {"Nimbra_GetFeatureAnalyzeconfig", "HandleQueryQuilloConfig", 73, false,
+       [this] { return config->QueryQuilloConfig(); }, "GetFeatureAnalyzeconfig"},
+      {"Nimbra_UpdateFeatureAnalyzeConfig", "HandleUpdateQuilloConfig", 74, false,
+       [this] { return config->UpdateQuilloConfig(Config(1, 2, 'a')); }},
+      {"Nimbra_TestFeatureAnalyzeService", "HandleTestFeatureAnalyzeService", 75, false,
+       [this] { return config->TestFeatureAnalyzeService(FeatureAnalyzeServerInfo()); }},
+      {"Nimbra_GenerateQuilloKey", "HandleGenerateQuilloKey", 76, true,
+       [this] { return config->GenerateQuilloKey("k"); }, "Nimbra_GenerateKey"},
   };
-  const std::vector<Case> cases = {
-      {"Nimbra_GetFeatureAnalyzeconfig", "HandleQueryQuilloConfig", "GetFeatureAnalyzeconfig success.",
-       "GetFeatureAnalyzeconfig failed. error code = -3", 73, false, [&] { return config->QueryQuilloConfig(); }},
-      {"Nimbra_UpdateFeatureAnalyzeConfig", "HandleUpdateQuilloConfig", "Nimbra_UpdateFeatureAnalyzeConfig success.",
-       "Nimbra_UpdateFeatureAnalyzeConfig failed. error code = -3", 74, false,
-       [&] { return config->UpdateQuilloConfig(Config(1, 2, 'a')); }},
-      {"Nimbra_TestFeatureAnalyzeService", "HandleTestFeatureAnalyzeService",
-       "Nimbra_TestFeatureAnalyzeService success.", "Nimbra_TestFeatureAnalyzeService failed. error code = -3", 75,
-       false, [&] { return config->TestFeatureAnalyzeService(FeatureAnalyzeServerInfo()); }},
-      {"Nimbra_GenerateQuilloKey", "HandleGenerateQuilloKey", "Nimbra_GenerateKey success.",
-       "Nimbra_GenerateKey failed. error code = -3", 76, true, [&] { return config->GenerateQuilloKey("k"); }},
-  };
-  manager->ClearUserManager();
-  for (const Case& c : cases) EXPECT_EQ(c.run(), -1) << c.function;
-  ASSERT_TRUE(PumpIdle());
-  EXPECT_TRUE(NimbraStub::Calls().empty());
-  EXPECT_TRUE(observer.params.empty());
-  manager->SetUserManager(&user);
-  for (const Case& c : cases) {
-    for (int ret : {0, -3}) {
-      SCOPED_TRACE(std::string(c.function) + " returning " + std::to_string(ret));
-      NimbraStub::Reset();
-      tovi::DPrintLog::instance()->Clear();
-      NimbraStub::Script(c.function, Answer().Return(ret));
-      const int number = c.run();
-      if (c.numbered)
-        EXPECT_GT(number, 0);
-      else
-        EXPECT_EQ(number, 0);
-      const SystemParam param = Finish(number);
-      EXPECT_EQ(param.operation, c.code);
-      EXPECT_EQ(param.errorCode, ret);
-      EXPECT_EQ(param.requestNumber, c.numbered ? number : 0);
-      const auto calls = NimbraStub::Calls();
-      ASSERT_EQ(calls.size(), 1u);
-      EXPECT_EQ(calls[0].function, c.function);
-      EXPECT_EQ(calls[0].Int(0), kCurrentHandle);
-      const auto lines = HandlerLines(c.handler);
-      ASSERT_EQ(lines.size(), 1u);
-      EXPECT_EQ(lines[0].text, ret == 0 ? c.okText : c.failText);
-      EXPECT_EQ(lines[0].level, ret == 0 ? 4 : 6);
-    }
-  }
+  ExpectRefusedWhenNotReady(operations);
+  ExpectEachCallsOnceAndNotifies(operations);
 }
 
 // 1, 0 and three empty texts; the first value set alone; an update leaves the
@@ -141,10 +100,10 @@ TEST_F(FeatureAnalysisTest, UpdateAndTestSendTheirTextsWithinTheirFields) {
   Finish(config->TestFeatureAnalyzeService(server));
   const auto update = NimbraStub::Calls("Nimbra_UpdateFeatureAnalyzeConfig").at(0).Record<NimbraFeatureAnalyzeConfig>(1);
   EXPECT_EQ(update.nValue0, 8);
-  EXPECT_EQ(update.nValue4, 9);
-  EXPECT_EQ(std::string(update.szText8, 64), std::string(63, 'a') + '\0');
-  EXPECT_EQ(std::string(update.szText72, 64), std::string(63, 'b') + '\0');
-  EXPECT_EQ(std::string(update.szText136, 64), std::string(63, 'c') + '\0');
+  EXPECT_EQ(update.struServer.nValue0, 9);
+  EXPECT_EQ(std::string(update.struServer.szText4, 64), std::string(63, 'a') + '\0');
+  EXPECT_EQ(std::string(update.struServer.szText68, 64), std::string(63, 'b') + '\0');
+  EXPECT_EQ(std::string(update.struServer.szText132, 64), std::string(63, 'c') + '\0');
   const auto test = NimbraStub::Calls("Nimbra_TestFeatureAnalyzeService").at(0).Record<NimbraFeatureAnalyzeServer>(1);
   EXPECT_EQ(test.nValue0, -7);
   EXPECT_EQ(std::string(test.szText4, 64), std::string(63, 'd') + '\0');

@@ -169,22 +169,19 @@ typedef struct NimbraAppleVoipCert {
   int32_t nValue12;
 } NimbraAppleVoipCert;
 
-/* The feature-analysis configuration, read and updated whole. */
-typedef struct NimbraFeatureAnalyzeConfig {
-  int32_t nValue0;
-  int32_t nValue4;
-  char szText8[64];
-  char szText72[64];
-  char szText136[64];
-} NimbraFeatureAnalyzeConfig;
-
-/* A feature-analysis service address to test. */
+/* A feature-analysis service address: tested alone, and held by the configuration. */
 typedef struct NimbraFeatureAnalyzeServer {
   int32_t nValue0;
   char szText4[64];
   char szText68[64];
   char szText132[64];
 } NimbraFeatureAnalyzeServer;
+
+/* The feature-analysis configuration, read and updated whole: a value, then the service. */
+typedef struct NimbraFeatureAnalyzeConfig {
+  int32_t nValue0;
+  NimbraFeatureAnalyzeServer struServer;
+} NimbraFeatureAnalyzeConfig;
 
 /* The key pair the platform generates. */
 typedef struct NimbraQuilloKey {
@@ -280,18 +277,18 @@ NIMBRA_LAYOUT(NimbraAppleVoipCert, bFlag8, 8);
 NIMBRA_LAYOUT(NimbraAppleVoipCert, nValue12, 12);
 NIMBRA_SIZE(NimbraAppleVoipCert, 16);
 
-NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, nValue0, 0);
-NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, nValue4, 4);
-NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, szText8, 8);
-NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, szText72, 72);
-NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, szText136, 136);
-NIMBRA_SIZE(NimbraFeatureAnalyzeConfig, 200);
-
 NIMBRA_LAYOUT(NimbraFeatureAnalyzeServer, nValue0, 0);
 NIMBRA_LAYOUT(NimbraFeatureAnalyzeServer, szText4, 4);
 NIMBRA_LAYOUT(NimbraFeatureAnalyzeServer, szText68, 68);
 NIMBRA_LAYOUT(NimbraFeatureAnalyzeServer, szText132, 132);
 NIMBRA_SIZE(NimbraFeatureAnalyzeServer, 196);
+
+NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, nValue0, 0);
+NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, struServer.nValue0, 4);
+NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, struServer.szText4, 8);
+NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, struServer.szText68, 72);
+NIMBRA_LAYOUT(NimbraFeatureAnalyzeConfig, struServer.szText132, 136);
+NIMBRA_SIZE(NimbraFeatureAnalyzeConfig, 200);
 
 NIMBRA_LAYOUT(NimbraQuilloKey, szKey0, 0);
 NIMBRA_LAYOUT(NimbraQuilloKey, szKey64, 64);

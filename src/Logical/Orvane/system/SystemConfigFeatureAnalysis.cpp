@@ -22,6 +22,25 @@ enum Operation : int {
   kFeatureAnalyzeChangeEvent = 77,
 };
 
+// The configuration holds the service address at 4 in the test record's own layout.
+NimbraFeatureAnalyzeServer ServerRecord(const FeatureAnalyzeServerInfo& server) {
+  NimbraFeatureAnalyzeServer record{};
+  record.nValue0 = server.number1;
+  tovi::DStr::strcpy_x(record.szText4, sizeof(record.szText4), server.text1);
+  tovi::DStr::strcpy_x(record.szText68, sizeof(record.szText68), server.text2);
+  tovi::DStr::strcpy_x(record.szText132, sizeof(record.szText132), server.text3);
+  return record;
+}
+
+FeatureAnalyzeServerInfo ReadServer(CRecord record) {
+  FeatureAnalyzeServerInfo server;
+  server.number1 = record.Int(0);
+  server.text1 = record.Text(4, 64);
+  server.text2 = record.Text(68, 64);
+  server.text3 = record.Text(132, 64);
+  return server;
+}
+
 }  // namespace
 
 int CSystemConfig::QueryQuilloConfig() {
@@ -59,10 +78,7 @@ int CSystemConfig::HandleQueryQuilloConfig(int nPlatformHandle) {
     const CRecord record(&answer);
     FeatureAnalyzeConfig config;
     config.number1 = record.Int(0);
-    config.server.number1 = record.Int(4);
-    config.server.text1 = record.Text(8, sizeof(answer.szText8));
-    config.server.text2 = record.Text(72, sizeof(answer.szText72));
-    config.server.text3 = record.Text(136, sizeof(answer.szText136));
+    config.server = ReadServer(record.At(4));
     Store(m_quilloConfigCache, std::move(config));
   }
   NotifyResult(kQueryQuilloConfig, ret, 0);
@@ -73,10 +89,7 @@ int CSystemConfig::HandleQueryQuilloConfig(int nPlatformHandle) {
 int CSystemConfig::HandleUpdateQuilloConfig(int nPlatformHandle, const FeatureAnalyzeConfig& config) {
   NimbraFeatureAnalyzeConfig record{};
   record.nValue0 = config.number1;
-  record.nValue4 = config.server.number1;
-  tovi::DStr::strcpy_x(record.szText8, sizeof(record.szText8), config.server.text1);
-  tovi::DStr::strcpy_x(record.szText72, sizeof(record.szText72), config.server.text2);
-  tovi::DStr::strcpy_x(record.szText136, sizeof(record.szText136), config.server.text3);
+  record.struServer = ServerRecord(config.server);
   const int ret = Nimbra_UpdateFeatureAnalyzeConfig(nPlatformHandle, &record);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CSystemConfig::HandleUpdateQuilloConfig", ret,
                     "Nimbra_UpdateFeatureAnalyzeConfig success.",
@@ -86,11 +99,7 @@ int CSystemConfig::HandleUpdateQuilloConfig(int nPlatformHandle, const FeatureAn
 }
 
 int CSystemConfig::HandleTestFeatureAnalyzeService(int nPlatformHandle, const FeatureAnalyzeServerInfo& server) {
-  NimbraFeatureAnalyzeServer record{};
-  record.nValue0 = server.number1;
-  tovi::DStr::strcpy_x(record.szText4, sizeof(record.szText4), server.text1);
-  tovi::DStr::strcpy_x(record.szText68, sizeof(record.szText68), server.text2);
-  tovi::DStr::strcpy_x(record.szText132, sizeof(record.szText132), server.text3);
+  const NimbraFeatureAnalyzeServer record = ServerRecord(server);
   const int ret = Nimbra_TestFeatureAnalyzeService(nPlatformHandle, &record);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CSystemConfig::HandleTestFeatureAnalyzeService", ret,
                     "Nimbra_TestFeatureAnalyzeService success.",
