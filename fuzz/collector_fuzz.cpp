@@ -30,6 +30,7 @@
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/SystemSettingsRecords.h"
+#include "Orvane/SystemServiceRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "FuzzBytes.h"
@@ -266,6 +267,7 @@ const std::vector<Shape>& Shapes() {
       PlainShape({4013}, 256, Run<std::map<int, std::string>>),
       {{4014}, 16, {{4, 8, 384, kNone}}, 0, kNone, Run<Orvane::StoragePicConfigWarning>},
       {{4015}, 16, {{4, 8, 708, kNone}}, 0, kNone, Run<Orvane::DeviceStoragePositionPage>},
+      PlainShape({4500}, 1560, Run<std::vector<Orvane::AutoBackUpFileInfo>>),
       PlainShape({8500}, 20, Run<std::set<int>>),
       PlainShape({10005}, 314, Run<std::vector<Orvane::IncidentType>>),
       PlainShape({10008}, 1284, Run<std::vector<Orvane::IncidentLogo>>),

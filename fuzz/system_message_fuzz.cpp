@@ -45,9 +45,13 @@ const std::vector<MessageShape>& Shapes() {
       {311, &M::OnNumberEvent, 4, kNone, kNone, 0},
       {312, &M::OnNumberEvent, 4, kNone, kNone, 0},
       {332, &M::NotifyExportOperateLogs, 1348, kNone, kNone, 0},
+      {132, &M::OnServerBaseInfoEvent, 260, kNone, kNone, 0},
+      {224, &M::NotifyManualBackUp, 1352, kNone, kNone, 0},
+      {225, &M::OnAutoBackUpEvent, 8, kNone, kNone, 0},
       {344, &M::OnSyncTaskEvent344, 1368, kNone, kNone, 0},
       {345, &M::OnSyncTaskEvent345, 1368, kNone, kNone, 0},
       {351, &M::OnUpgradeProgressEvent, 80, 64, 72, 1096},
+      {383, &M::OnFeatureAnalyzeChangeEvent, 260, kNone, kNone, 0},
   };
   return shapes;
 }

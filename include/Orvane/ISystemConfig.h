@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/SystemServiceRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "Orvane/SystemSettingsRecords.h"
 
@@ -97,6 +98,15 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int ManualBackUp(const std::string& text) = 0;                                    // 1
+  virtual int GetManualBackUpFile(std::string& file) = 0;                                   // 2
+  virtual int AutoBackUp(const AutoBackUpInfo& info) = 0;                                   // 3
+  virtual int QueryAutoBackUp() = 0;                                                        // 4
+  virtual int GetAutoBackUpConfig(AutoBackUpInfo& info) = 0;                                // 5
+  virtual int ManualRestore(const std::string& text1, const std::string& text2, const std::string& text3) = 0;  // 6
+  virtual int GetAutoBackUpFile() = 0;                                                      // 7
+  virtual int GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files) = 0;               // 8
+  virtual int AutoBackUpFileRestore(const std::string& text1, const std::string& text2) = 0;  // 9
   virtual int QueryMessageStorageConfig() = 0;                                              // 10
   virtual int GetMessageStorageConfig(MessageStorageConfig& config) = 0;                    // 11
   virtual int SetMessageStorageConfig(const MessageStorageConfig& config) = 0;              // 12
@@ -109,6 +119,11 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int GetMailConfig(MailConfig& config) = 0;                                        // 19
   virtual int SetMailConfig(const MailConfig& config) = 0;                                  // 20
   virtual int TestMailConfig(const MailConfig& config) = 0;                                 // 21
+  virtual int QueryQuilloConfig() = 0;                                                      // 22
+  virtual int GetQuilloConfig(FeatureAnalyzeConfig& config) = 0;                            // 23
+  virtual int UpdateQuilloConfig(const FeatureAnalyzeConfig& config) = 0;                   // 24
+  virtual int TestFeatureAnalyzeService(const FeatureAnalyzeServerInfo& server) = 0;        // 25
+  virtual int SetQuilloConfigFirstValue(int value) = 0;                                     // 26
   virtual int SendIncludeAttachmentsMail(const MailIncludeAttachments& mail) = 0;           // 27
   virtual int QueryPosConfig() = 0;                                                         // 28
   virtual int GetPosConfig(PosConfig& config) = 0;                                          // 29
@@ -118,6 +133,10 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int SetLdapConfig(const LdapConfigInfo& config) = 0;                              // 33
   virtual int QueryLdapDN(const LdapConfigInfo& config) = 0;                                // 34
   virtual int TestLdapConfig(const LdapConfigInfo& config) = 0;                             // 35
+  virtual int SetAppleCert(const std::string& text1, const std::string& text2) = 0;         // 36
+  virtual int TestAppleCert(const std::string& text1, const std::string& text2, const std::string& text3) = 0;  // 37
+  virtual int ExportAppleCert(const std::string& text) = 0;                                 // 38
+  virtual int ImportAppleCert(const std::string& data, int length, const std::string& text) = 0;  // 39
   virtual int QuerySupportDataBaseType() = 0;                                               // 40
   virtual int GetSupportDataBaseType(std::vector<int>& types) = 0;                          // 41
   virtual int QueryOutsideDataBaseConfig() = 0;                                             // 42
@@ -145,6 +164,12 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int ExportDeviceLog(const LogQueryParam& param, int nValue) = 0;                  // 64
   virtual int QueryOpeLogCount(const LogQueryParam& param) = 0;                             // 65
   virtual int QuerySystemLogCount(const LogQueryParam& param) = 0;                          // 66
+  virtual int ExportHttpsCert() = 0;                                                        // 67
+  virtual int GetExportedHttpsCert(int requestNumber, std::string& cert) = 0;               // 68
+  virtual int GenerateHttpsCert(const HttpCertGenerateInfo& info) = 0;                      // 69
+  virtual int GetHttpsCertDetail() = 0;                                                     // 70
+  virtual int GetHttpsCertDetailResult(int requestNumber, HttpCertDetailInfo& detail) = 0;  // 71
+  virtual int ImportHttpsCert(const HttpCertImportInfo& info) = 0;                          // 72
   virtual int QueryVideoRelation(const std::string& channelId) = 0;                         // 73
   virtual int GetVideoRelation(const std::string& channelId, std::vector<std::string>& boundIds) = 0;  // 74
   virtual int UpdateVideoRelation(const std::vector<std::string>& channelIds,
@@ -179,6 +204,7 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 103
   virtual int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 104
   virtual int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 105
+  virtual int GenerateQuilloKey(const std::string& text) = 0;                               // 106
   virtual int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) = 0;           // 107
   virtual int AddUpgradePlan(const AddUpgradePlanInfo& info) = 0;                           // 108
   virtual int QueryUpgradePlanInfoList(const std::string& strText) = 0;                     // 109
@@ -200,6 +226,8 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125
   virtual int QueryFirewallIPAllowList(IPAllowType type, const std::string& filter) = 0;    // 126
   virtual int GetFirewallIPAllowList(int requestNumber, std::vector<FirewallIPAllow>& list) = 0;  // 127
+  virtual int QueryAppleVoipCert() = 0;                                                     // 128
+  virtual int GetAppleVoipCert(AppleVoipCertInfo& cert) = 0;                                // 129
   virtual bool AddObserver(ISystemConfigObserver* pObserver) = 0;                           // 130
   virtual bool RemoveObserver(ISystemConfigObserver* pObserver) = 0;                        // 131
 };

@@ -10,6 +10,7 @@
 
 #include "Nimbra/NimbraTestPassword.h"
 #include "support/Platform.h"
+#include "support/SecretScan.h"
 
 namespace OrvaneTest {
 
@@ -33,14 +34,6 @@ inline const std::vector<std::string>& DeviceSecrets() {
 }
 
 // No captured log line carries a device secret in its text, function or module.
-inline void ExpectNoDeviceSecretLogged() {
-  for (const tovi::LogLine& line : LogLines()) {
-    for (const std::string& secret : DeviceSecrets()) {
-      EXPECT_EQ(line.text.find(secret), std::string::npos) << line.function << ": " << line.text;
-      EXPECT_EQ(line.function.find(secret), std::string::npos) << line.function;
-      EXPECT_EQ(line.module.find(secret), std::string::npos) << line.function;
-    }
-  }
-}
+inline void ExpectNoDeviceSecretLogged() { ExpectNoSecretLogged(DeviceSecrets()); }
 
 }  // namespace OrvaneTest

@@ -79,6 +79,22 @@ TEST_F(SystemMessageTest, SyncTaskMessagesAreTakenOnlyAtTheirSize) {
   }
 }
 
+// The backup, server and feature-analysis messages reach the manager of their key.
+TEST_F(SystemMessageTest, BackupServerAndFeatureAnalysisMessagesAreRouted) {
+  const std::vector<char> data(1352, 'r');
+  struct Case {
+    int code;
+    size_t length;
+    int operation;
+  };
+  for (const Case& c : {Case{132, 260, 44}, Case{224, 1352, 47}, Case{225, 8, 48}, Case{383, 260, 77}}) {
+    const auto params = Push(c.code, data.data(), c.length);
+    ASSERT_EQ(params.size(), 1u) << c.code;
+    EXPECT_EQ(params[0].managerId, 7);
+    EXPECT_EQ(params[0].operation, c.operation);
+  }
+}
+
 NimbraUpgradeDeviceState DeviceState(char fill, int value64, int value68) {
   NimbraUpgradeDeviceState state;
   std::memset(&state, fill, sizeof(state));  // both texts full to their widths

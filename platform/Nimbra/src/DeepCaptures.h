@@ -244,6 +244,22 @@ struct DeepCapture<NimbraServerUpdateRequest> {
   }
 };
 
+// extra[0]: buffer 1, extra[1]: buffer 2, each all its size (none when null).
+template <>
+struct DeepCapture<NimbraHttpsCertImport> {
+  static void Extra(const NimbraHttpsCertImport& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pBuffer1, r.nSize1));
+    extra.push_back(ArrayBytes(r.pBuffer2, r.nSize2));
+  }
+};
+// extra[0]: the buffer, all its size (none when null).
+template <>
+struct DeepCapture<NimbraAppleCertData> {
+  static void Extra(const NimbraAppleCertData& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pBuffer, r.nSize));
+  }
+};
+
 // extra[0..6]: the seven item arrays; extra[7]: the attachments.
 template <>
 struct DeepCapture<NimbraCaseRecord> {

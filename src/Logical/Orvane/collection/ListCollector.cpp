@@ -6,6 +6,7 @@
 
 #include "Nimbra/NimbraServer.h"
 #include "Nimbra/NimbraInspection.h"
+#include "collection/BackupFileConverters.h"
 #include "collection/CaseConverters.h"
 #include "collection/ChannelBindingConverters.h"
 #include "collection/BackupPlanConverters.h"
@@ -126,6 +127,7 @@ const Entry kEntries[] = {
     {4013, Run<ConvertIntTextMap>},             // std::map<int, std::string>
     {4014, Run<ConvertStorageTextList>},        // StoragePicConfigWarning
     {4015, Run<ConvertStoragePositionPage>},    // DeviceStoragePositionPage
+    {4500, Run<ConvertAutoBackupFileList>},     // std::vector<AutoBackUpFileInfo>
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
     {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo

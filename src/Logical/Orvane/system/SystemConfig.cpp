@@ -16,11 +16,6 @@ enum Operation : int {
 
 CSystemConfig::CSystemConfig(int nRegistryKey) : CManagerBase(nRegistryKey, "CSystemConfig") {}
 
-void CSystemConfig::OnServerBaseInfoEvent(const void*, int) {}
-
-void CSystemConfig::NotifyManualBackUp(const void*, int) {}
-
-void CSystemConfig::OnAutoBackUpEvent(const void*, int) {}
 
 void CSystemConfig::OnSyncTaskEvent344(const void* pData, int nDataLen) {
   NotifySyncTask(kSyncTaskProgress344, pData, nDataLen);
@@ -61,7 +56,5 @@ void CSystemConfig::OnUpgradeProgressEvent(const void* pData, int nDataLen) {
                 });
   Notify(param);
 }
-
-void CSystemConfig::OnFeatureAnalyzeChangeEvent(const void*, int) {}
 
 }  // namespace Orvane

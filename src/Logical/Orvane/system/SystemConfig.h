@@ -33,6 +33,67 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   int ReservedLogOperation() { return 0; }
   int ReservedServerOperation() { return 0; }
 
+  // Backup and restore.
+  int ManualBackUp(const std::string& strText);
+  int GetManualBackUpFile(std::string& strFile);
+  int AutoBackUp(const AutoBackUpInfo& info);
+  int QueryAutoBackUp();
+  int GetAutoBackUpConfig(AutoBackUpInfo& info);
+  int ManualRestore(const std::string& strText1, const std::string& strText2, const std::string& strText3);
+  int GetAutoBackUpFile();
+  int GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files);
+  int AutoBackUpFileRestore(const std::string& strText1, const std::string& strText2);
+
+  int HandleManualBackUp(int nPlatformHandle, const std::string& strText);
+  int HandleAutoBackUp(int nPlatformHandle, const AutoBackUpInfo& info);
+  int HandleQueryAutoBackUp(int nPlatformHandle);
+  int HandleManualRestore(int nPlatformHandle, const std::string& strText1, const std::string& strText2,
+                          const std::string& strText3);
+  int HandleGetAutoBackUpFile(int nPlatformHandle);
+  int HandleAutoBackUpFileRestore(int nPlatformHandle, const std::string& strText1, const std::string& strText2);
+  void HandleManualBackUpReport(int nResult, int nValue, const std::string& strSession, const std::string& strFileUrl);
+  void HandleAutoBackUpEvent(const AutoBackupNotifyInfo& info);
+  void HandleServerBaseInfoEvent(const ServerBaseInfo& info);
+
+  // HTTPS and Apple certificates.
+  int SetAppleCert(const std::string& strText1, const std::string& strText2);
+  int TestAppleCert(const std::string& strText1, const std::string& strText2, const std::string& strText3);
+  int ExportAppleCert(const std::string& strText);
+  int ImportAppleCert(const std::string& strData, int nLength, const std::string& strText);
+  int QueryAppleVoipCert();
+  int GetAppleVoipCert(AppleVoipCertInfo& cert);
+  int ExportHttpsCert();
+  int GetExportedHttpsCert(int nRequestNum, std::string& strCert);
+  int GenerateHttpsCert(const HttpCertGenerateInfo& info);
+  int GetHttpsCertDetail();
+  int GetHttpsCertDetailResult(int nRequestNum, HttpCertDetailInfo& detail);
+  int ImportHttpsCert(const HttpCertImportInfo& info);
+
+  int HandleSetAppleCert(int nPlatformHandle, const std::string& strText1, const std::string& strText2);
+  int HandleTestAppleCert(int nPlatformHandle, const std::string& strText1, const std::string& strText2,
+                          const std::string& strText3);
+  int HandleExportAppleCert(int nPlatformHandle, const std::string& strText);
+  int HandleImportAppleCert(int nPlatformHandle, const std::string& strData, int nLength, const std::string& strText);
+  int HandleQueryAppleVoipCert(int nPlatformHandle, int nRequestNum);
+  int HandleExportHttpsCert(int nPlatformHandle, int nRequestNum);
+  int HandleGenerateHttpsCert(int nPlatformHandle, const HttpCertGenerateInfo& info, int nRequestNum);
+  int HandleGetHttpsCertDetail(int nPlatformHandle, int nRequestNum);
+  int HandleImportHttpsCert(int nPlatformHandle, const HttpCertImportInfo& info, int nRequestNum);
+
+  // Feature-analysis service.
+  int QueryQuilloConfig();
+  int GetQuilloConfig(FeatureAnalyzeConfig& config);
+  int UpdateQuilloConfig(const FeatureAnalyzeConfig& config);
+  int TestFeatureAnalyzeService(const FeatureAnalyzeServerInfo& server);
+  int SetQuilloConfigFirstValue(int nValue);
+  int GenerateQuilloKey(const std::string& strText);
+
+  int HandleQueryQuilloConfig(int nPlatformHandle);
+  int HandleUpdateQuilloConfig(int nPlatformHandle, const FeatureAnalyzeConfig& config);
+  int HandleTestFeatureAnalyzeService(int nPlatformHandle, const FeatureAnalyzeServerInfo& server);
+  int HandleGenerateQuilloKey(int nPlatformHandle, const std::string& strText, int nRequestNum);
+  void HandleFeatureAnalyzeChangeEvent(const FeatureAnalzyeChangeNotifyInfo& info);
+
   // Server lists and settings.
   int QueryHotSpareStatus();
   int QueryServersList();
@@ -303,6 +364,11 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
                      int nStatus, int nOperation, const char* szFunction, const char* szOk, const char* szFailed);
   // A time read into one of the two time stores.
   void StoreTime(PlatformTimeRecord& store, const NimbraTimeRecord& time);
+  // A server message shorter than its record is not read.
+  template <class Record>
+  static bool HoldsMessage(const void* pData, int nDataLen) {
+    return pData && nDataLen >= static_cast<int>(sizeof(Record));
+  }
 
   // The two media lists differ only in their call, store, code and texts.
   int QueryMediaServers(int (*pfnCall)(int, const char*, void*, int), int nPlatformHandle, const std::string& strText,
@@ -321,6 +387,13 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   ExportPasswordSafeParam m_passwordSafeSwitch;  // both start true
   std::map<int, std::vector<DictionaryItem>> m_dictionaryResults;
   std::map<int, ChannelRecordQuotaInfo> m_channelQuotaResults;
+  std::string m_manualBackUpFile;  // nothing writes it: its getter always answers -1
+  std::vector<AutoBackUpFileInfo> m_autoBackUpFiles;
+  FeatureAnalyzeConfig m_quilloConfigCache = {1, {}};
+  AutoBackUpInfo m_autoBackUpCache;
+  AppleVoipCertInfo m_appleVoipCertCache;
+  std::map<int, std::string> m_httpsCertExportResults;
+  std::map<int, HttpCertDetailInfo> m_httpsCertDetailResults;
   std::vector<ServerBaseInfo> m_serverList;
   std::vector<MediaServerEntry> m_videoServerList;
   std::vector<MediaServerEntry> m_picServerList;
@@ -403,6 +476,51 @@ class CSystemConfigDelegate : public CDelegateBase<ISystemConfig, CSystemConfig>
   int GetAssociateMailList(int requestNumber, std::vector<AssociateMailUser>& users) override {
     return m_pManager->GetAssociateMailList(requestNumber, users);
   }
+  int ManualBackUp(const std::string& strText) override { return m_pManager->ManualBackUp(strText); }
+  int GetManualBackUpFile(std::string& strFile) override { return m_pManager->GetManualBackUpFile(strFile); }
+  int AutoBackUp(const AutoBackUpInfo& info) override { return m_pManager->AutoBackUp(info); }
+  int QueryAutoBackUp() override { return m_pManager->QueryAutoBackUp(); }
+  int GetAutoBackUpConfig(AutoBackUpInfo& info) override { return m_pManager->GetAutoBackUpConfig(info); }
+  int ManualRestore(const std::string& strText1, const std::string& strText2, const std::string& strText3) override {
+    return m_pManager->ManualRestore(strText1, strText2, strText3);
+  }
+  int GetAutoBackUpFile() override { return m_pManager->GetAutoBackUpFile(); }
+  int GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files) override {
+    return m_pManager->GetAutoBackUpFiles(files);
+  }
+  int AutoBackUpFileRestore(const std::string& strText1, const std::string& strText2) override {
+    return m_pManager->AutoBackUpFileRestore(strText1, strText2);
+  }
+  int QueryQuilloConfig() override { return m_pManager->QueryQuilloConfig(); }
+  int GetQuilloConfig(FeatureAnalyzeConfig& config) override { return m_pManager->GetQuilloConfig(config); }
+  int UpdateQuilloConfig(const FeatureAnalyzeConfig& config) override { return m_pManager->UpdateQuilloConfig(config); }
+  int TestFeatureAnalyzeService(const FeatureAnalyzeServerInfo& server) override {
+    return m_pManager->TestFeatureAnalyzeService(server);
+  }
+  int SetQuilloConfigFirstValue(int nValue) override { return m_pManager->SetQuilloConfigFirstValue(nValue); }
+  int SetAppleCert(const std::string& strText1, const std::string& strText2) override {
+    return m_pManager->SetAppleCert(strText1, strText2);
+  }
+  int TestAppleCert(const std::string& strText1, const std::string& strText2, const std::string& strText3) override {
+    return m_pManager->TestAppleCert(strText1, strText2, strText3);
+  }
+  int ExportAppleCert(const std::string& strText) override { return m_pManager->ExportAppleCert(strText); }
+  int ImportAppleCert(const std::string& strData, int nLength, const std::string& strText) override {
+    return m_pManager->ImportAppleCert(strData, nLength, strText);
+  }
+  int ExportHttpsCert() override { return m_pManager->ExportHttpsCert(); }
+  int GetExportedHttpsCert(int nRequestNum, std::string& strCert) override {
+    return m_pManager->GetExportedHttpsCert(nRequestNum, strCert);
+  }
+  int GenerateHttpsCert(const HttpCertGenerateInfo& info) override { return m_pManager->GenerateHttpsCert(info); }
+  int GetHttpsCertDetail() override { return m_pManager->GetHttpsCertDetail(); }
+  int GetHttpsCertDetailResult(int nRequestNum, HttpCertDetailInfo& detail) override {
+    return m_pManager->GetHttpsCertDetailResult(nRequestNum, detail);
+  }
+  int ImportHttpsCert(const HttpCertImportInfo& info) override { return m_pManager->ImportHttpsCert(info); }
+  int GenerateQuilloKey(const std::string& strText) override { return m_pManager->GenerateQuilloKey(strText); }
+  int QueryAppleVoipCert() override { return m_pManager->QueryAppleVoipCert(); }
+  int GetAppleVoipCert(AppleVoipCertInfo& cert) override { return m_pManager->GetAppleVoipCert(cert); }
   int ReservedLogOperation() override { return m_pManager->ReservedLogOperation(); }
   int ReservedServerOperation() override { return m_pManager->ReservedServerOperation(); }
   int QueryHotSpareStatus() override { return m_pManager->QueryHotSpareStatus(); }
