@@ -1,6 +1,7 @@
 // Logins reported after the start, several handles and login managers, and a
 // login reported while the registry is stopped.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -14,7 +15,6 @@
 namespace OrvaneTest {
 namespace {
 
-using Orvane::ManagerKind;
 using DeviceObserver = RecordingObserver<Orvane::IRemoteDeviceObserver>;
 using ResourceObserver = RecordingObserver<Orvane::IResourceConfigObserver>;
 
@@ -27,6 +27,12 @@ class SharedLoginUserManager : public FakeUserManager {
 
 class RegistryLoginTest : public RegistryTest {
  protected:
+  // Logins of handles 7 and 9, each with a login manager of its own.
+  std::pair<boost::shared_ptr<UserLogical::CLoginManager>, boost::shared_ptr<UserLogical::CLoginManager>> LogIn7And9() {
+    user.ReportLogin(7);
+    user.ReportLogin(9);
+    return {user.LoginManager(7), user.LoginManager(9)};
+  }
   // Pushes a message of the code and length (no NUL in it) to the handle
   // through its login manager, and lets every notification arrive.
   void Push(int nCode, int nPlatformHandle, size_t nLength) {
@@ -76,10 +82,7 @@ TEST_F(RegistryLoginTest, StartBeforeTheLoginHearsTheMessagesOfEveryRoutedManage
 
 TEST_F(RegistryLoginTest, TwoHandlesWithTwoLoginManagersEachDeliverToTheirOwnSet) {
   Start();
-  user.ReportLogin(7);
-  user.ReportLogin(9);
-  auto login7 = user.LoginManager(7);
-  auto login9 = user.LoginManager(9);
+  auto [login7, login9] = LogIn7And9();
   ASSERT_NE(login7, login9);
   EXPECT_EQ(login7->ObserverCount(), 1u);
   EXPECT_EQ(login9->ObserverCount(), 1u);
@@ -104,10 +107,7 @@ TEST_F(RegistryLoginTest, TwoHandlesWithTwoLoginManagersEachDeliverToTheirOwnSet
 
 TEST_F(RegistryLoginTest, DestroyedRegistryLeavesNoLoginManagerWithIt) {
   Start();
-  user.ReportLogin(7);
-  user.ReportLogin(9);
-  auto login7 = user.LoginManager(7);
-  auto login9 = user.LoginManager(9);
+  auto [login7, login9] = LogIn7And9();
   delegate.reset();
   EXPECT_EQ(login7->ObserverCount(), 0u);
   EXPECT_EQ(login9->ObserverCount(), 0u);
@@ -135,11 +135,7 @@ TEST_F(RegistryLoginTest, ALoginWhileStoppedLeavesNoDeadSetAfterTheRestart) {
   ForEachKind([&](auto kind) { EXPECT_EQ(Registry().FindManager<decltype(kind)::value>(7), nullptr); });
   Start();
   user.ReportLogin(7);
-  ForEachKind([&](auto kind) {
-    auto pManager = Registry().FindManager<decltype(kind)::value>(7);
-    ASSERT_NE(pManager, nullptr);
-    EXPECT_TRUE(pManager->IsReady()) << static_cast<int>(decltype(kind)::value);
-  });
+  ExpectReadySet(7);
   EXPECT_NE(delegate->GetAudioFileManager(7)->GetAudioFileList("all"), -1);
   DeviceObserver device;
   delegate->GetRemoteDevice(7)->AddObserver(&device);

@@ -69,12 +69,7 @@ TEST_F(RegistryTest, OtherUserManagerEventsCreateNothing) {
 TEST_F(RegistryTest, EveryManagerIsReadyAtOnce) {
   Start();
   user.ReportLogin(7);
-  ForEachKind([&](auto kind) {
-    auto pManager = Registry().FindManager<decltype(kind)::value>(7);
-    ASSERT_NE(pManager, nullptr);
-    EXPECT_TRUE(pManager->IsReady()) << static_cast<int>(decltype(kind)::value);
-    EXPECT_EQ(pManager->GetPlatformHandle(), 7);
-  });
+  ExpectReadySet(7);
   EXPECT_EQ(Registry().FindManager<ManagerKind::Investigation>(7)->GroupManager(), &group);
   EXPECT_NE(delegate->GetAudioFileManager(7)->GetAudioFileList("all"), -1);
 }
