@@ -1,10 +1,8 @@
 // Fuzz target of the list collector: every code it knows, with a record built
-// from the fuzzer's bytes as the platform would lay it out. Counts are the
-// fuzzer's (small positive, zero, negative, the most negative), element arrays
-// hold count elements of the code's stride filled with the fuzzer's bytes,
-// element pointers may be null, and texts behind pointers point into a copy
-// of the input (NUL-terminated) or are null. Each block is its own exact-size
-// allocation, so a read past a field or an array is caught by the sanitizer.
+// from the fuzzer's bytes as the platform would lay it out (FuzzInput.h):
+// counts over the whole 32-bit range, element arrays of exactly their count
+// or null pointers, texts behind pointers into a copy of the input
+// (NUL-terminated) or null, each block its own exact-size allocation.
 //
 // A code added to the collector needs its shape here: the target stops with a
 // message naming the code until it has one.
@@ -28,22 +26,13 @@
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
+#include "FuzzInput.h"
 #include "collection/ListCollector.h"
 
 namespace {
 
-constexpr size_t kNone = SIZE_MAX;
-
-// A list inside a header: where its count and element pointer are, the
-// element stride, where an element keeps a pointer to a text (if it does),
-// and the lists that each element holds in turn.
-struct ListShape {
-  size_t countAt;
-  size_t pointerAt;
-  size_t stride;
-  size_t textPointerAt;
-  std::vector<ListShape> nested = {};
-};
+using FuzzInput::kNone;
+using FuzzInput::ListShape;
 
 struct Shape {
   std::vector<unsigned int> codes;
@@ -165,119 +154,26 @@ void CheckEveryCodeHasAShape() {
   }
 }
 
-// The fuzzer's bytes, front to back. Once they run out, single values are
-// zero and arrays are filled by repeating the input, so that short inputs
-// still give texts that fill their fields.
-class CBytes {
- public:
-  CBytes(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-  uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-  int32_t Int() {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | Byte();
-    return static_cast<int32_t>(value);
-  }
-  void Fill(char* out, size_t size) {
-    const size_t n = std::min(size, m_size - m_at);
-    if (n) std::memcpy(out, m_data + m_at, n);
-    m_at += n;
-    for (size_t i = n; i < size; ++i) out[i] = m_size ? static_cast<char>(m_data[i % m_size]) : '\0';
-  }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_at = 0;
-};
-
-// The blocks of one record; they live until the collector has returned.
-class CRecordBuilder {
- public:
-  CRecordBuilder(CBytes& bytes, const uint8_t* data, size_t size) : m_bytes(bytes) {
-    m_pool = Block(size + 1);
-    if (size) std::memcpy(m_pool, data, size);
-    m_pool[size] = '\0';
-    m_poolSize = size + 1;
-  }
-
-  char* Block(size_t size) {
-    m_blocks.emplace_back(new char[size ? size : 1]);
-    return m_blocks.back().get();
-  }
-
-  // Small positive counts (arrays are really that long), zero and negatives.
-  int32_t Count() {
-    const uint8_t choice = m_bytes.Byte();
-    switch (choice >> 5) {
-      case 5:
-        return 0;
-      case 6:
-        return -1 - (m_bytes.Int() & INT_MAX);  // any negative
-      case 7:
-        return (choice & 1) ? INT_MIN : -1;
-      default:
-        return choice & 7;
-    }
-  }
-
-  // A pointer into the input's copy, or null.
-  const char* TextPointer() {
-    const uint8_t choice = m_bytes.Byte();
-    if ((choice & 3) == 0) return nullptr;
-    return m_pool + (static_cast<size_t>(m_bytes.Byte()) << 8 | m_bytes.Byte()) % m_poolSize;
-  }
-
-  void PutPointer(char* at, const void* pointer) { std::memcpy(at, &pointer, sizeof(pointer)); }
-
-  // Fills one list of the header: count, and a null pointer or an array.
-  void List(char* header, const ListShape& list) {
-    const int32_t count = Count();
-    std::memcpy(header + list.countAt, &count, sizeof(count));
-    char* items = nullptr;
-    if (m_bytes.Byte() & 7) {
-      const size_t elements = count > 0 ? static_cast<size_t>(count) : 0;
-      items = Block(elements * list.stride);
-      m_bytes.Fill(items, elements * list.stride);
-      if (list.textPointerAt != kNone)
-        for (size_t i = 0; i < elements; ++i) PutPointer(items + i * list.stride + list.textPointerAt, TextPointer());
-      for (size_t i = 0; i < elements; ++i)
-        for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
-    }
-    PutPointer(header + list.pointerAt, items);
-  }
-
-  const void* Build(const Shape& shape) {
-    size_t size = shape.headerSize;
-    int32_t inlineCount = 0;
-    if (shape.inlineStride) {
-      inlineCount = Count();
-      if (inlineCount > 0) size += static_cast<size_t>(inlineCount) * shape.inlineStride;
-    }
-    char* header = Block(size);
-    m_bytes.Fill(header, size);
-    if (shape.inlineStride) std::memcpy(header, &inlineCount, sizeof(inlineCount));
-    for (const ListShape& list : shape.lists) List(header, list);
-    if (shape.textPointerAt != kNone) PutPointer(header + shape.textPointerAt, TextPointer());
-    return header;
-  }
-
- private:
-  CBytes& m_bytes;
-  std::vector<std::unique_ptr<char[]>> m_blocks;
-  char* m_pool = nullptr;
-  size_t m_poolSize = 0;
-};
+// The record of a shape: its header, with inline elements when it has them,
+// and its lists.
+const void* Build(FuzzInput::CRecordBuilder& builder, const Shape& shape) {
+  char* header = shape.inlineStride ? builder.InlineHeader(shape.headerSize, 0, shape.headerSize, shape.inlineStride)
+                                    : builder.Elements(1, shape.headerSize);
+  for (const ListShape& list : shape.lists) builder.List(header, list);
+  if (shape.textPointerAt != kNone) builder.PutPointer(header + shape.textPointerAt, builder.TextPointer());
+  return header;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool checked = (CheckEveryCodeHasAShape(), true);
   (void)checked;
-  CBytes bytes(data, size);
+  FuzzInput::CBytes bytes(data, size);
   const std::vector<Shape>& shapes = Shapes();
   const Shape& shape = shapes[bytes.Byte() % shapes.size()];
   const unsigned int code = shape.codes[bytes.Byte() % shape.codes.size()];
-  CRecordBuilder builder(bytes, data, size);
-  shape.run(code, builder.Build(shape));
+  FuzzInput::CRecordBuilder builder(bytes, data, size);
+  shape.run(code, Build(builder, shape));
   return 0;
 }

@@ -4,11 +4,15 @@
 # installed, the fuzz preset is built and the libFuzzer binary runs for a few
 # seconds starting from the committed corpus. New inputs go to a scratch
 # directory, so the corpus is left as committed; a crash input is kept in
-# build/fuzz/artifacts/. FUZZ_SECONDS sets the length of the run (default 5).
+# build/fuzz/artifacts/. FUZZ_SECONDS is the one time budget of the whole
+# run, shared evenly by the targets (default 5 seconds a target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${FUZZ_SECONDS:-5}"
+targets=(collector_fuzz quick_command_fuzz device_list_fuzz resource_list_fuzz server_message_fuzz)
+total="${FUZZ_SECONDS:-$((5 * ${#targets[@]}))}"
+seconds=$((total / ${#targets[@]}))
+if [ "$seconds" -lt 1 ]; then seconds=1; fi
 jobs="$(nproc)"
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
 
@@ -25,7 +29,6 @@ if ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer -o "$scratch/probe" - >/de
   exit 0
 fi
 
-targets=(collector_fuzz quick_command_fuzz)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}" -j "$jobs"
 

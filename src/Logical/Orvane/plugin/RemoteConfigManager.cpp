@@ -49,6 +49,8 @@ struct ServerMessageRoute {
   Route pfnRoute;
 };
 
+// A code added here joins fuzz/server_message_fuzz.cpp with the length of its
+// record (its replay test stops until it has one), and seeds in its corpus.
 using K = ManagerKind;
 const ServerMessageRoute kServerMessageRoutes[] = {
     {0, K::TimeTemplateConfig, RequeryTimeTemplates},
