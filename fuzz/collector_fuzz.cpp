@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Orvane/BackupPlanRecords.h"
 #include "Orvane/EventConfigRecords.h"
 #include "Orvane/IDomainManager.h"
 #include "Orvane/IEmapManager.h"
@@ -30,6 +31,7 @@
 #include "Orvane/RecordPlanRecords.h"
 #include "Orvane/StorageRecords.h"
 #include "Orvane/SystemConfigRecords.h"
+#include "Orvane/SystemSettingsRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
 #include "FuzzInput.h"
@@ -41,6 +43,7 @@
 #include "collection/ServerConverters.h"
 #include "system/ServerConfig.h"
 #include "system/SystemConfig.h"
+#include "collection/PlanPage.h"
 
 namespace {
 
@@ -193,7 +196,7 @@ const std::vector<Shape>& Shapes() {
       {{102, 112}, 3144, DeviceDetailLists(), 0, kNone, Run<Orvane::DeviceDetailInfo>},
       {{109}, 16, {Nested(0, 8, 272, {Nested(256, 264, 324)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
       {{9903}, 16, {Nested(0, 8, 272, {Nested(256, 264, 260)})}, 0, kNone, Run<std::vector<Orvane::DeviceTypeInfo>>},
-      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::DevicePageInfo>},
+      {{118}, 16, {Nested(4, 8, 1288, {Nested(1276, 1280, 708)})}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
       {{9143},
        416,
        {Nested(404, 408, 424, {Nested(392, 400, 1032), Nested(412, 416, 1032)})},
@@ -293,6 +296,33 @@ const std::vector<Shape>& Shapes() {
        RunServerCallback<Orvane::CollectedPage<Orvane::ServerInfo>>},
       {{10204}, 16, {{4, 8, 716, kNone}}, 0, kNone, RunServerCallback<Orvane::CollectedPage<Orvane::LogServerInfo>>},
       PlainShape({10205}, 452, RunSystemCallback<std::vector<Orvane::ServersListEntry>>),
+      {{117}, 1288, {Nested(1276, 1280, 708)}, 0, kNone, Run<Orvane::ChannelBindingRelationPage>},
+      {{202}, 96, {Nested(80, 88, 40)}, 0, kNone, Run<Orvane::ChannelBackupPlan>},
+      {{203}, 16, {Nested(0, 8, 96, {Nested(80, 88, 40)})}, 0, kNone, Run<Orvane::ChannelBackupPlan>},
+      {{207, 212}, 16, {Nested(4, 8, 840)}, 0, kNone, Run<Orvane::PlanPage<Orvane::PlanOperationLog>>},
+      {{210},
+       16,
+       {Nested(4, 8, 1384, {Nested(1368, 1376, 40)})},
+       0,
+       kNone,
+       Run<Orvane::PlanPage<Orvane::ChannelBackupPlanItem>>},
+      {{213}, 48, {Nested(16, 24, 320), Nested(32, 40, 40)}, 0, kNone, Run<Orvane::BatchBackupPlan>},
+      {{214}, 16, {Nested(4, 8, 16)}, 0, kNone, Run<Orvane::PlanPage<Orvane::BatchBackupPlan>>},
+      {{216}, 88, {Nested(72, 80, 40)}, 0, kNone, Run<Orvane::FileBackPlanBaseInfo>},
+      {{217}, 16, {Nested(0, 8, 104, {Nested(32, 40, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
+      {{219}, 16, {Nested(4, 8, 784, {Nested(72, 80, 40)})}, 0, kNone, Run<Orvane::PlanPage<Orvane::FileBackPlanBaseInfo>>},
+      PlainShape({204}, 76, Run<std::map<std::string, Orvane::ChannelRecordConfigStatus>>),
+      {{205}, 16, {Nested(4, 8, 2316)}, 0, kNone, Run<Orvane::PlanPage<Orvane::ChannelRecordPlanItem>>},
+      {{208}, 1312, {Nested(1300, 1304, 832)}, 0, kNone, Run<Orvane::BatchRecordPlanInfo>},
+      {{209}, 16, {Nested(4, 8, 1300)}, 0, kNone, Run<Orvane::PlanPage<Orvane::BatchRecordPlanInfo>>},
+      {{215, 222}, 16, {Nested(12, 0, 2316)}, 0, kNone, Run<Orvane::PlanPage<Orvane::ChannelRecordPlanItem>>},
+      {{220}, 32, {Nested(0, 8, 8), Nested(16, 24, 16, {Nested(0, 8, 30)})}, 0, kNone, Run<Orvane::DeviceNewRecordInfo>},
+      {{15001}, 16, {{4, 8, 2232, kNone}}, 0, kNone, RunSystemCallback<Orvane::FaultLogPage>},
+      {{10300}, 16, {Nested(0, 8, 280, {Nested(264, 272, 324)})}, 0, kNone, Run<std::vector<Orvane::OpeEventTypeInfo>>},
+      {{10701}, 16, {{8, 0, 592, kNone}}, 0, kNone, Run<std::vector<Orvane::UpgradePlanInfo>>},
+      {{10702}, 16, {{4, 8, 1932, kNone}}, 0, kNone, Run<Orvane::UpgradeTaskPage>},
+      PlainShape({10703}, 200, Run<std::vector<Orvane::DeviceSoftVersionInfo>>),
+      {{9800}, 16, {Nested(0, 8, 288, {Nested(276, 280, 896)})}, 0, kNone, Run<std::vector<Orvane::DictionaryItem>>},
   };
   return shapes;
 }

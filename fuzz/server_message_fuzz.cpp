@@ -89,11 +89,11 @@ const std::vector<Message>& Messages() {
       {287, 72},
       {224, 0},
       {225, 0},
-      {278, 0},
-      {311, 0},
-      {312, 0},
+      {278, Size<NimbraDeviceLogEvent>(), {Nested(136, 144, sizeof(NimbraDeviceLogEntry))}},
+      {311, Size<NimbraNumberEvent>()},
+      {312, Size<NimbraNumberEvent>()},
       {331, Size<NimbraAllocateBackInfo>()},
-      {332, 0},
+      {332, Size<NimbraExportFinishedEvent>()},
       {344, Size<NimbraSyncTaskEvent>()},
       {345, Size<NimbraSyncTaskEvent>()},
       {351, Size<NimbraUpgradeProgressEvent>(), {Nested(64, 72, sizeof(NimbraUpgradeDeviceState))}},
@@ -129,9 +129,12 @@ struct ResourceObserver : Orvane::IResourceConfigObserver {
 };
 struct SystemObserver : Orvane::ISystemConfigObserver {
   void OnNotify(const Param& p) override {
-    seen += Read(p.syncTaskText1) + Read(p.syncTaskText2) + Read(p.upgradeTaskId);
+    seen += Read(p.text1) + Read(p.text2) + Read(p.text3) + Read(p.syncTaskText1) + Read(p.syncTaskText2) +
+            Read(p.upgradeTaskId) + Read(p.deviceLogEvent.text1) + Read(p.deviceLogEvent.text2);
     for (const Orvane::UpgradeDeviceState& state : p.upgradeDeviceStates)
       seen += Read(state.stateText) + Read(state.deviceId);
+    for (const Orvane::DeviceLogEntry& entry : p.deviceLogEvent.entries)
+      seen += Read(entry.text1) + Read(entry.text2) + Read(entry.text3) + Read(entry.text4);
   }
   size_t seen = 0;
 };

@@ -112,8 +112,8 @@ struct EventLinkage11 {
   std::vector<TextPairInfo> pairs;
 };
 
-// An alarm plan as stored on the platform.
-struct EventInfo {
+// What an alarm plan and an entry of a plan page share.
+struct EventSummary {
   std::string planId;
   std::string name;
   int enable = 1;
@@ -126,6 +126,10 @@ struct EventInfo {
   std::string vacationTemplateId;
   std::string vacationTemplateName;  // filled by the plan list from the vacation templates; never sent
   int planFlag = 1;
+};
+
+// An alarm plan as stored on the platform.
+struct EventInfo : EventSummary {
   EventLinkage1 linkage1;
   EventLinkage2 linkage2;
   EventLinkage3 linkage3;
@@ -194,19 +198,7 @@ struct QueryEventListParam {
 };
 
 // One plan of a page: the plan's summary and eleven flags the page gives per plan.
-struct AlarmPlanEntry {
-  std::string planId;
-  std::string name;
-  int enable = 1;
-  int typeCode = -1;
-  int secondCode = -1;
-  int planValue = 0;
-  std::string description;
-  std::vector<EventSource> sources;
-  std::string extraId;
-  std::string vacationTemplateId;
-  std::string vacationTemplateName;
-  int planFlag = 1;
+struct AlarmPlanEntry : EventSummary {
   uint8_t flag1 = 0;
   uint8_t flag2 = 0;
   uint8_t flag3 = 0;

@@ -1,11 +1,14 @@
 #pragma once
 // What the screens see of the manager of system-wide server settings.
 #include <boost/enable_shared_from_this.hpp>
+#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Orvane/SystemConfigRecords.h"
 #include "Orvane/ValueRecords.h"
+#include "Orvane/SystemSettingsRecords.h"
 
 namespace Orvane {
 
@@ -94,10 +97,66 @@ class ISystemConfigObserver {
 class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
  public:
   virtual ~ISystemConfig() = default;
+  virtual int QueryMessageStorageConfig() = 0;                                              // 10
+  virtual int GetMessageStorageConfig(MessageStorageConfig& config) = 0;                    // 11
+  virtual int SetMessageStorageConfig(const MessageStorageConfig& config) = 0;              // 12
+  virtual int GetFTPConfig(FTPConfig& config) = 0;                                          // 13
+  virtual int SetFTPConfig(const FTPConfig& config) = 0;                                    // 14
+  virtual int SyncTimeFromServer() = 0;                                                     // 15
+  virtual int SetDeviceTimeSync(const DeviceTimeParam& param) = 0;                          // 16
+  virtual int GetDeviceTimeSync(const std::string& strDeviceCode) = 0;                      // 17
+  virtual int QueryMailConfig() = 0;                                                        // 18
+  virtual int GetMailConfig(MailConfig& config) = 0;                                        // 19
+  virtual int SetMailConfig(const MailConfig& config) = 0;                                  // 20
+  virtual int TestMailConfig(const MailConfig& config) = 0;                                 // 21
+  virtual int SendIncludeAttachmentsMail(const MailIncludeAttachments& mail) = 0;           // 27
+  virtual int QueryPosConfig() = 0;                                                         // 28
+  virtual int GetPosConfig(PosConfig& config) = 0;                                          // 29
+  virtual int SetPosConfig(const PosConfig& config) = 0;                                    // 30
+  virtual int QueryLdapConfig() = 0;                                                        // 31
+  virtual int GetLdapConfig(LdapConfigInfo& config) = 0;                                    // 32
+  virtual int SetLdapConfig(const LdapConfigInfo& config) = 0;                              // 33
+  virtual int QueryLdapDN(const LdapConfigInfo& config) = 0;                                // 34
+  virtual int TestLdapConfig(const LdapConfigInfo& config) = 0;                             // 35
+  virtual int QuerySupportDataBaseType() = 0;                                               // 40
+  virtual int GetSupportDataBaseType(std::vector<int>& types) = 0;                          // 41
+  virtual int QueryOutsideDataBaseConfig() = 0;                                             // 42
+  virtual int GetOutsideDataBaseConfig(OutsideDataBaseInfo& config) = 0;                    // 43
+  virtual int UpdateOutsideDataBaseConfig(const OutsideDataBaseInfo& config) = 0;           // 44
   virtual int QueryHotSpareStatus() = 0;                                                    // 45
+  virtual int QueryP2PConfig() = 0;                                                         // 46
+  virtual int UpdateP2PConfig(bool bEnable) = 0;                                            // 47
+  virtual int QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;       // 48
+  virtual int QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) = 0;     // 49
+  virtual int QueryLogType() = 0;                                                           // 50
+  virtual int GetLogType(std::vector<OpeEventTypeInfo>& list) = 0;                          // 51
+  virtual int QuerySystemLogType() = 0;                                                     // 52
+  virtual int GetSystemLogType(std::vector<EventTypeItem>& list) = 0;                       // 53
+  virtual int GetLogPage(std::vector<LogRecordInfo>& page) = 0;                             // 54
+  virtual int ExportUserLog(const LogQueryParam& param) = 0;                                // 55
+  virtual int ExportSystemLog(const LogQueryParam& param) = 0;                              // 56
+  virtual int QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) = 0;  // 57
   virtual int ReservedLogOperation() = 0;                                                   // 58
+  virtual int QueryFaultLog(const FaultLogParam& param) = 0;                                // 59
+  virtual int GetFaultLogPage(int nRequestNum, FaultLogPage& page) = 0;                     // 60
   virtual int QueryServersList() = 0;                                                       // 61
   virtual int GetServersList(int requestNumber, std::vector<ServersListEntry>& list) = 0;   // 62
+  virtual int ExportFaultLog(const FaultLogExportParam& param) = 0;                         // 63
+  virtual int ExportDeviceLog(const LogQueryParam& param, int nValue) = 0;                  // 64
+  virtual int QueryOpeLogCount(const LogQueryParam& param) = 0;                             // 65
+  virtual int QuerySystemLogCount(const LogQueryParam& param) = 0;                          // 66
+  virtual int QueryVideoRelation(const std::string& channelId) = 0;                         // 73
+  virtual int GetVideoRelation(const std::string& channelId, std::vector<std::string>& boundIds) = 0;  // 74
+  virtual int UpdateVideoRelation(const std::vector<std::string>& channelIds,
+                                  const std::vector<std::string>& boundIds) = 0;            // 75
+  virtual int GetVideoRelationResult(int requestNumber, std::vector<ChannelBindingRelation>& relations) = 0;  // 76
+  virtual int QueryVideoRelationByOrg(const QueryVideoRelationParam& param) = 0;            // 77
+  virtual int QueryVideoRelationStatue(const std::vector<std::string>& channelIds) = 0;     // 78
+  virtual int GetVideoRelationStatue(int requestNumber, std::map<std::string, bool>& statuses) = 0;  // 79
+  virtual int QueryDictionary(int nType) = 0;                                               // 80
+  virtual int GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) = 0;        // 81
+  virtual int QueryAssociateMailList(std::string text) = 0;                                 // 82
+  virtual int GetAssociateMailList(int requestNumber, std::vector<AssociateMailUser>& users) = 0;  // 83
   virtual int QueryServerList() = 0;                                                        // 84
   virtual int QueryAvailableServers() = 0;                                                  // 85
   virtual int GetAvailableServers(std::vector<TextPairInfo>& list) = 0;                     // 86
@@ -108,10 +167,34 @@ class ISystemConfig : public boost::enable_shared_from_this<ISystemConfig> {
   virtual int QueryServerFunction() = 0;                                                    // 91
   virtual int GetServerFunction(std::vector<ServerFunction>& list) = 0;                     // 92
   virtual int SetServerFunction(const std::vector<ServerFunction>& functions) = 0;          // 93
+  virtual int GetServerTime(PlatformTimeRecord& time) = 0;                                  // 94
+  virtual int GetDeviceTime(PlatformTimeRecord& time) = 0;                                  // 95
   virtual int QueryVideoServerList(const std::string& text) = 0;                            // 96
   virtual int GetVideoServerList(std::vector<MediaServerEntry>& list) = 0;                  // 97
   virtual int QueryPicServerList(const std::string& text) = 0;                              // 98
   virtual int GetPicServerList(std::vector<MediaServerEntry>& list) = 0;                    // 99
+  virtual int QueryChannelRecordQuota(const std::string& strChannelId) = 0;                 // 100
+  virtual int GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) = 0;    // 101
+  virtual int SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) = 0;  // 102
+  virtual int SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 103
+  virtual int SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 104
+  virtual int SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) = 0;  // 105
+  virtual int SetDataSyncTaskStatus(int nStatus, const std::string& strTask) = 0;           // 107
+  virtual int AddUpgradePlan(const AddUpgradePlanInfo& info) = 0;                           // 108
+  virtual int QueryUpgradePlanInfoList(const std::string& strText) = 0;                     // 109
+  virtual int GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) = 0;               // 110
+  virtual int QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) = 0;             // 111
+  virtual int GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) = 0;               // 112
+  virtual int QueryDeviceSoftVersionInfoList() = 0;                                         // 113
+  virtual int GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) = 0;   // 114
+  virtual int ExecuteUpgradeTask(const std::vector<std::string>& ids) = 0;                  // 115
+  virtual int DeleteUpgradePlan(const std::vector<std::string>& ids) = 0;                   // 116
+  virtual int DeleteUpgradeTask(const std::vector<std::string>& ids) = 0;                   // 117
+  virtual int DeleteUpgradePackage(const std::string& strText) = 0;                         // 118
+  virtual int SetPasswordSafeParam(const ExportPasswordSafeParam& param) = 0;               // 119
+  virtual int QueryPasswordSafeParam() = 0;                                                 // 120
+  virtual int GetPasswordSafeSwitch(ExportPasswordSafeParam& param) = 0;                    // 121
+  virtual int SetPasswordSafeSwitch(const ExportPasswordSafeParam& param) = 0;              // 122
   virtual int AddFirewallIPAllow(const FirewallIPAllow& info) = 0;                          // 123
   virtual int DeleteFirewallIPAllow(IPAllowType type, const std::vector<std::string>& ids) = 0;  // 124
   virtual int UpdateFirewallIPAllow(const FirewallIPAllow& info) = 0;                       // 125

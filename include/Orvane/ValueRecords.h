@@ -49,24 +49,4 @@ struct IdTextInfo {
   std::string strText;
 };
 
-// One device of a device page, with its channels; the screens read the fields
-// by position.
-struct DevicePageItemInfo {
-  std::string strText1;
-  std::string strText2;
-  std::string strText3;
-  std::string strText4;
-  std::string strText5;
-  std::string strText6;
-  int nValue1 = -1;
-  std::string strText7;
-  std::vector<TextQuadValueInfo> vecItems;
-};
-
-// A page of devices: the platform's total over all pages, then this page's devices.
-struct DevicePageInfo {
-  int nTotal = 0;
-  std::vector<DevicePageItemInfo> vecDevices;
-};
-
 }  // namespace Orvane

@@ -208,31 +208,6 @@ TEST(DeviceTypeConverters, NullItemPointerKeepsTheCount) {
   EXPECT_EQ(types.size(), 1u);
 }
 
-TEST(DevicePageConverter, PageWithItemsAndWithout) {
-  Blob first(1288);
-  first.Text(0, 56, "s1").Text(56, 256, "s3").Text(312, 64, "s2").Text(376, 256, "s4").Text(632, 128, "s5");
-  first.Text(760, 256, "s6").Set<int32_t>(1016, 0).Text(1020, 256, "s7");
-  PutList(
-      first, 1276, 1280,
-      {Blob(708).Text(0, 64, "q1").Text(64, 256, "q2").Text(320, 128, "q4").Text(448, 256, "q3").Set<int32_t>(704, 9)},
-      708);
-  Blob second(1288);
-  second.Set<int32_t>(1016, 6);
-  Orvane::DevicePageInfo page;
-  Collect(118, NimbraStub::PagedList(40, {first, second}, 1288), page);
-  EXPECT_EQ(page.nTotal, 40);
-  ASSERT_EQ(page.vecDevices.size(), 2u);
-  const Orvane::DevicePageItemInfo& a = page.vecDevices[0];
-  EXPECT_EQ(a.strText1 + a.strText2 + a.strText3 + a.strText4 + a.strText5 + a.strText6 + a.strText7, "s1s2s3s4s5s6s7");
-  EXPECT_EQ(a.nValue1, 0);
-  ASSERT_EQ(a.vecItems.size(), 1u);
-  EXPECT_EQ(a.vecItems[0].strFirst + a.vecItems[0].strSecond + a.vecItems[0].strThird + a.vecItems[0].strFourth,
-            "q1q2q3q4");
-  EXPECT_EQ(a.vecItems[0].nValue, 9);
-  EXPECT_EQ(page.vecDevices[1].nValue1, 6);
-  EXPECT_TRUE(page.vecDevices[1].vecItems.empty());
-}
-
 TEST(DisplayScreenConverter, ConfigurationWithScreensAndSubItems) {
   const Blob sub = ScreenSubItemRecord(7, std::string(600, 'l'), "right", 8);
   const Blob screen = ScreenRecord("s1", "s2", "s3", {1, 2, 3, 4}, {sub});

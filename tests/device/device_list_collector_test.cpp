@@ -143,7 +143,6 @@ TEST(DeviceRecords, DefaultsAreThoseTheScreensExpect) {
   for (int zero : {detail.nValue2, detail.nValue3, detail.nValue6, detail.nValue16, detail.nValue24})
     EXPECT_EQ(zero, 0);
   EXPECT_EQ(Orvane::DeviceGroupAMember().nValue6, 1);
-  EXPECT_EQ(Orvane::DevicePageItemInfo().nValue1, -1);
   const Orvane::DisplayScreenItemInfo screen;
   EXPECT_EQ(screen.nValue2, 4);
   EXPECT_EQ(screen.nValue3, 2);

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "Nimbra/NimbraStub.h"
+#include "support/FixedTextFields.h"
 
 namespace OrvaneTest {
-
-// Texts of the raster map record built by RasterMapRecord(tag): the letter
-// repeated over the field's width.
-inline std::string FullField(char tag, size_t width) { return std::string(width, tag); }
 
 // A raster map record whose every field is full: identifier 'i' (64) and the
 // unused bytes 64 to 67 "uuuu", name 'n', status, parent 'p', pictures 'a'

@@ -235,7 +235,7 @@ TEST_F(RecordConfigTest, DeleteAndEnableSendTheChannelInItsFieldAndThePlanId) {
   for (size_t i = 0; i < 2; ++i) {
     const std::string bytes = status[i].At(1).bytes;
     ASSERT_EQ(bytes.size(), 72u);
-    NimbraStoragePlanStatus expected{};
+    NimbraPlanStatus expected{};
     std::strcpy(expected.szChannelId, "chan-e");
     expected.nPlanId = 12 + static_cast<uint32_t>(i);
     expected.byEnable = static_cast<uint8_t>(i);

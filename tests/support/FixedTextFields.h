@@ -1,6 +1,7 @@
 #pragma once
-// Reading back what a handler wrote for the platform as an array of
-// fixed-width text fields (as captured by the stand-in).
+// Fixed-width text fields in tests: reading back what a handler wrote for the
+// platform as an array of fields (as captured by the stand-in), and the text
+// that fills a field to its full width.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,5 +17,8 @@ inline std::vector<std::string> TextFields(const std::string& bytes, size_t widt
   }
   return texts;
 }
+
+// A text of `width` copies of `c`: a field filled with it has no NUL.
+inline std::string FullField(char c, size_t width) { return std::string(width, c); }
 
 }  // namespace OrvaneTest

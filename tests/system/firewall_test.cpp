@@ -56,7 +56,8 @@ TEST_F(FirewallTest, EachOperationCallsOnceNotifiesItsCodeAndLogsAtFour) {
     std::function<int()> run;
   };
   const std::vector<Case> cases = {
-      {"Nimbra_AddIPAllow", "HandleAddFirewallIPAllow", 105, [&] { return config->AddFirewallIPAllow(Entry("i", "a", 2)); }},
+      {"Nimbra_AddIPAllow", "HandleAddFirewallIPAllow", 105,
+       [&] { return config->AddFirewallIPAllow(Entry("i", "a", 2)); }},
       {"Nimbra_DeleteIPAllow", "HandleDeleteFirewallIPAllow", 106,
        [&] { return config->DeleteFirewallIPAllow(IPAllowType(2), {"i"}); }},
       {"Nimbra_UpdateIPAllow", "HandleUpdateFirewallIPAllow", 107,

@@ -146,7 +146,8 @@ TEST_F(ServerConfigTest, ASuccessfulPageTellsItsTotalFirstAndAFailedOneOnlyItsRe
 
 TEST_F(ServerConfigTest, PageAndListShareOneCacheTakenOnceAndKeptApartByNumber) {
   NimbraStub::Once("Nimbra_GetServerInfosByPage", Answer().Deliver(10201, ServerPage(1, {ServerRecord('p')})));
-  NimbraStub::Once("Nimbra_GetServerInfos", Answer().Deliver(10202, ServerPage(2, {ServerRecord('l', 10), ServerRecord('m')})));
+  NimbraStub::Once("Nimbra_GetServerInfos",
+                   Answer().Deliver(10202, ServerPage(2, {ServerRecord('l', 10), ServerRecord('m')})));
   const int page = servers->QueryServer(QueryServerParam());
   const int list = servers->QueryServerList();
   Run();

@@ -154,5 +154,19 @@ TEST_F(SystemMessageTest, ObserversAreCalledInTheOrderTheyWereAdded) {
   config->AddObserver(&observer);
 }
 
+// The registry routes each of the manager's other messages to its entry.
+TEST_F(SystemMessageTest, EveryRoutedMessageReachesItsEntry) {
+  const int32_t number = 12;
+  EXPECT_EQ(Push(311, &number, sizeof(number)).at(0).operation, 54);
+  EXPECT_EQ(Push(312, &number, sizeof(number)).at(0).errorCode, 12);
+  EXPECT_TRUE(Push(312, &number, 3).empty());
+  NimbraDeviceLogEvent event{};
+  EXPECT_EQ(Push(278, &event, sizeof(event)).at(0).operation, 52);  // no session yet, empty text: a match
+  EXPECT_TRUE(Push(278, &event, sizeof(event) - 1).empty());
+  NimbraExportFinishedEvent finished{};
+  EXPECT_EQ(Push(332, &finished, sizeof(finished)).at(0).operation, 87);
+  EXPECT_TRUE(Push(332, &finished, 0).empty());
+}
+
 }  // namespace
 }  // namespace OrvaneTest

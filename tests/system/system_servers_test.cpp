@@ -73,24 +73,29 @@ TEST_F(SystemServersTest, BufferListsReadAtMostTheirRoom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
     const int32_t over = c.room == 10 ? 11 : 150;
-    NimbraStub::Once(c.function, Answer().Output(c.outputArg, BufferAnswer(c.size, over, c.room, c.stride, c.firstWidth, c.valueAt)));
+    NimbraStub::Once(c.function, Answer().Output(c.outputArg, BufferAnswer(c.size, over, c.room, c.stride, c.firstWidth,
+                                                                           c.valueAt)));
     EXPECT_EQ(c.query(), 0);
     Finish(0);
     EXPECT_EQ(c.stored(), c.room);
     EXPECT_EQ(c.stored(), 0u);  // the getter emptied it
 
-    NimbraStub::Once(c.function, Answer().Output(c.outputArg, BufferAnswer(c.size, 2, 2, c.stride, c.firstWidth, c.valueAt)));
-    NimbraStub::Once(c.function, Answer().Return(-5).Output(c.outputArg, BufferAnswer(c.size, 1, 1, c.stride, c.firstWidth, c.valueAt)));
+    NimbraStub::Once(c.function,
+                     Answer().Output(c.outputArg, BufferAnswer(c.size, 2, 2, c.stride, c.firstWidth, c.valueAt)));
+    NimbraStub::Once(c.function, Answer().Return(-5).Output(
+                                     c.outputArg, BufferAnswer(c.size, 1, 1, c.stride, c.firstWidth, c.valueAt)));
     c.query();
     Finish(0);
     EXPECT_EQ(Finish(c.query()).errorCode, -5);
     EXPECT_EQ(c.stored(), 2u);  // the failure kept the earlier list
 
     for (int32_t count : {0, -1}) {
-      NimbraStub::Once(c.function, Answer().Output(c.outputArg, BufferAnswer(c.size, 1, 1, c.stride, c.firstWidth, c.valueAt)));
+      NimbraStub::Once(c.function,
+                       Answer().Output(c.outputArg, BufferAnswer(c.size, 1, 1, c.stride, c.firstWidth, c.valueAt)));
       c.query();
       Finish(0);
-      NimbraStub::Once(c.function, Answer().Output(c.outputArg, BufferAnswer(c.size, count, 1, c.stride, c.firstWidth, c.valueAt)));
+      NimbraStub::Once(c.function,
+                       Answer().Output(c.outputArg, BufferAnswer(c.size, count, 1, c.stride, c.firstWidth, c.valueAt)));
       c.query();
       Finish(0);
       EXPECT_EQ(c.stored(), 0u) << count;
@@ -103,7 +108,9 @@ TEST_F(SystemServersTest, BufferListsReadAtMostTheirRoom) {
 }
 
 TEST_F(SystemServersTest, BufferEntriesAreReadWithinTheirFields) {
-  NimbraStub::Once("Nimbra_GetServerList", Answer().Output(1, BufferAnswer(26004, 1, 1, 260, 252, 0).Set<int32_t>(4 + 252, 7).Set<int32_t>(4 + 256, 8)));
+  NimbraStub::Once(
+      "Nimbra_GetServerList",
+      Answer().Output(1, BufferAnswer(26004, 1, 1, 260, 252, 0).Set<int32_t>(4 + 252, 7).Set<int32_t>(4 + 256, 8)));
   Blob media = BufferAnswer(31406, 1, 1, 314, 64, 0).Text(4 + 64, 250, std::string(250, 'm'));
   NimbraStub::Once("Nimbra_GetVideoServerList", Answer().Output(2, media));
   Finish(config->QueryServerList());
@@ -277,7 +284,7 @@ TEST_F(SystemServersTest, EachOperationLogsItsOwnLines) {
   }
   Finish(config->ChangeServerStatue(true));
   Finish(config->ConfigServerPort(std::string(80, 'p'), 8080));
-  EXPECT_EQ(NimbraStub::Calls("Nimbra_ChangeServerStatus")[0].Record<NimbraServerStatus>(1).byValue, 1);
+  EXPECT_EQ(NimbraStub::Calls("Nimbra_ChangeServerStatus")[0].Record<NimbraByteFlag>(1).byValue, 1);
   const auto port = NimbraStub::Calls("Nimbra_ConfigServerPort");
   EXPECT_EQ(port[0].Text(1), std::string(80, 'p'));
   EXPECT_EQ(port[0].Int(2), 8080);

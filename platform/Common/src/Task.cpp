@@ -1,4 +1,5 @@
 #include <atomic>
+#include <utility>
 
 #include "Common/Task.h"
 
@@ -14,13 +15,13 @@ int GetUniqueNum() {
 
 CTask::~CTask() = default;
 
-CFunctionTask::CFunctionTask(const boost::function<void()>& function, bool bLastTaskForWait)
-    : m_function(function), m_bLastTaskForWait(bLastTaskForWait) {}
+CFunctionTask::CFunctionTask(boost::function<void()> function, bool bLastTaskForWait)
+    : m_function(std::move(function)), m_bLastTaskForWait(bLastTaskForWait) {}
 
 void CFunctionTask::Exec() {
   if (m_function) m_function();
 }
 
-void CFunctionTask::SetFunction(const boost::function<void()>& function) { m_function = function; }
+void CFunctionTask::SetFunction(boost::function<void()> function) { m_function = std::move(function); }
 
 }  // namespace Common

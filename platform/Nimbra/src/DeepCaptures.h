@@ -312,5 +312,162 @@ struct DeepCapture<NimbraRaidCreateRequest> {
   }
 };
 
+// extra[0]: the recipient fields; extra[1]: the attachment entries; then the
+// bytes of each attachment, in order.
+template <>
+struct DeepCapture<NimbraMailRecord> {
+  static void Extra(const NimbraMailRecord& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pRecipients, r.nRecipientCount));
+    extra.push_back(ArrayBytes(r.pAttachments, r.nAttachmentCount));
+    if (!r.pAttachments) return;
+    for (int32_t i = 0; i < r.nAttachmentCount; ++i) {
+      const NimbraMailAttachment& attachment = r.pAttachments[i];
+      extra.push_back(ArrayBytes(static_cast<const char*>(attachment.pData), attachment.nLength));
+    }
+  }
+};
+
+// extra[0]: the entries; extra[1 + i]: the bound ids of entry i.
+template <>
+struct DeepCapture<NimbraChannelBindingUpdate> {
+  static void Extra(const NimbraChannelBindingUpdate& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEntries, r.nCount));
+    if (!r.pEntries) return;
+    for (int32_t i = 0; i < r.nCount; ++i) extra.push_back(ArrayBytes(r.pEntries[i].pBoundIds, r.pEntries[i].nBoundCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelBindingDeletion> {
+  static void Extra(const NimbraChannelBindingDeletion& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelStatusRequest> {
+  static void Extra(const NimbraChannelStatusRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+
+// extra[0]: the periods.
+template <>
+struct DeepCapture<NimbraChannelPatchPlan> {
+  static void Extra(const NimbraChannelPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraDeviceFilePatchPlan> {
+  static void Extra(const NimbraDeviceFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the channel id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraBatchPatchPlan> {
+  static void Extra(const NimbraBatchPatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+// extra[0]: the device id fields; extra[1]: the periods.
+template <>
+struct DeepCapture<NimbraFilePatchPlan> {
+  static void Extra(const NimbraFilePatchPlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pDeviceIds, r.nDeviceCount));
+    extra.push_back(ArrayBytes(r.pPeriods, r.nPeriodCount));
+  }
+};
+
+// extra[0]: the channel id fields.
+template <>
+struct DeepCapture<NimbraChannelStatusQuery> {
+  static void Extra(const NimbraChannelStatusQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraRecordPlanRequest> {
+  static void Extra(const NimbraRecordPlanRequest& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraRecordPlanCopy> {
+  static void Extra(const NimbraRecordPlanCopy& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pChannelIds, r.nChannelCount));
+  }
+};
+// extra[0]: the plan ids (the record is packed: its fields are read by value).
+template <>
+struct DeepCapture<NimbraRecordPlanStatus> {
+  static void Extra(const NimbraRecordPlanStatus& r, std::vector<std::string>& extra) {
+    const uint32_t* ids = r.pPlanIds;
+    const int32_t count = r.nCount;
+    extra.push_back(ArrayBytes(ids, count));
+  }
+};
+// extra[0]: the setting pairs; extra[1]: the day slots; extra[2 + d]: the periods of day slot d.
+template <>
+struct DeepCapture<NimbraNewDevicePlan> {
+  static void Extra(const NimbraNewDevicePlan& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pSettings, r.nSettingCount));
+    extra.push_back(ArrayBytes(r.pDays, r.nDayCount));
+    if (!r.pDays) return;
+    for (int32_t d = 0; d < r.nDayCount; ++d) extra.push_back(ArrayBytes(r.pDays[d].pPeriods, r.pDays[d].nCount));
+  }
+};
+// extra[0]: the event types (the array at 520).
+template <>
+struct DeepCapture<NimbraLogQuery> {
+  static void Extra(const NimbraLogQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEventTypes, r.nEventTypeCount));
+  }
+};
+// extra[0]: the event types (the array at 64); the list at 112 has no count (see Capture).
+template <>
+struct DeepCapture<NimbraLogExport> {
+  static void Extra(const NimbraLogExport& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pEventTypes, r.nEventTypeCount));
+  }
+};
+// extra[0]: the texts; extra[1]: the values.
+template <>
+struct DeepCapture<NimbraFaultQuery> {
+  static void Extra(const NimbraFaultQuery& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pTexts, r.nTextCount));
+    extra.push_back(ArrayBytes(r.pValues, r.nValueCount));
+  }
+};
+template <>
+struct DeepCapture<NimbraFaultExport> {
+  static void Extra(const NimbraFaultExport& r, std::vector<std::string>& extra) {
+    extra.push_back(ArrayBytes(r.pTexts, r.nTextCount));
+    extra.push_back(ArrayBytes(r.pValues, r.nValueCount));
+  }
+};
+// extra[0]: the list block; extra[1 + i]: identifier i (null block: nothing).
+template <>
+struct DeepCapture<NimbraUpgradePlanRecord> {
+  static void Extra(const NimbraUpgradePlanRecord& r, std::vector<std::string>& extra) {
+    if (!r.pIdList) return;
+    extra.push_back(std::string(reinterpret_cast<const char*>(r.pIdList), sizeof(*r.pIdList)));
+    DeepCapture<NimbraIdentifierList>::Extra(*r.pIdList, extra);
+  }
+};
+
+// One entry per dictionary type text, in order.
+template <>
+struct DeepCapture<NimbraDictionaryRequest> {
+  static void Extra(const NimbraDictionaryRequest& r, std::vector<std::string>& extra) {
+    if (!r.pTypes) return;
+    for (int32_t i = 0; i < r.nCount; ++i) extra.push_back(CapturedText(r.pTypes[i], sizeof(r.pTypes[i])));
+  }
+};
+
 }  // namespace Detail
 }  // namespace NimbraStub

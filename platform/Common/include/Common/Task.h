@@ -15,9 +15,11 @@ class CTask {
 
 class CFunctionTask : public CTask {
  public:
-  CFunctionTask(const boost::function<void()>& function, bool bLastTaskForWait);
+  // The function is taken over, not copied: a task built from a temporary
+  // copies nothing it captured.
+  CFunctionTask(boost::function<void()> function, bool bLastTaskForWait);
   void Exec() override;
-  void SetFunction(const boost::function<void()>& function);
+  void SetFunction(boost::function<void()> function);
   bool IsLastTaskForWait() const override { return m_bLastTaskForWait; }
 
  private:

@@ -15,6 +15,7 @@
 #include "Nimbra/NimbraBackup.h"
 #include "Nimbra/NimbraStorage.h"
 #include "Nimbra/NimbraSystem.h"
+#include "Nimbra/NimbraSettings.h"
 #include "Nimbra/NimbraServer.h"
 #include "Nimbra/NimbraMap.h"
 #include "Nimbra/NimbraInvestigation.h"

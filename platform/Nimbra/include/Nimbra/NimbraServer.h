@@ -95,11 +95,6 @@ typedef struct NimbraDebugLogExportRequest {
   char szText2[128];
 } NimbraDebugLogExportRequest;
 
-typedef struct NimbraDebugLogExportResult {
-  char szText0[1280];
-  char szText1280[64];
-} NimbraDebugLogExportResult;
-
 /* The buffer lists of the system configuration: a count at 0, then the entries from 4. */
 typedef struct NimbraServerBaseEntry {
   char szName[252];
@@ -131,11 +126,6 @@ typedef struct NimbraServersListRecord {
   int32_t nValue444;
   int32_t nValue448;
 } NimbraServersListRecord;
-
-/* The server status switch and the hot-spare status: one byte each. */
-typedef struct NimbraServerStatus {
-  uint8_t byValue;
-} NimbraServerStatus;
 
 /* The answer of Nimbra_GetAvailableServers. The platform leaves both the
    result type and the layout open; chosen here, and read by the collector
@@ -219,9 +209,6 @@ NIMBRA_LAYOUT(NimbraDebugLogExportRequest, nExportValue, 128);
 NIMBRA_LAYOUT(NimbraDebugLogExportRequest, szText2, 136);
 NIMBRA_SIZE(NimbraDebugLogExportRequest, 264);
 
-NIMBRA_LAYOUT(NimbraDebugLogExportResult, szText0, 0);
-NIMBRA_LAYOUT(NimbraDebugLogExportResult, szText1280, 1280);
-NIMBRA_SIZE(NimbraDebugLogExportResult, 1344);
 
 NIMBRA_LAYOUT(NimbraServerBaseEntry, szName, 0);
 NIMBRA_LAYOUT(NimbraServerBaseEntry, nValue252, 252);
@@ -244,7 +231,6 @@ NIMBRA_LAYOUT(NimbraServersListRecord, nValue444, 444);
 NIMBRA_LAYOUT(NimbraServersListRecord, nValue448, 448);
 NIMBRA_SIZE(NimbraServersListRecord, 452);
 
-NIMBRA_SIZE(NimbraServerStatus, 1);
 
 NIMBRA_LAYOUT(NimbraAvailableServerRecord, szText64, 64);
 NIMBRA_SIZE(NimbraAvailableServerRecord, 314);

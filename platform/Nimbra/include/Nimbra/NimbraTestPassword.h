@@ -49,4 +49,19 @@ inline Answer EncodeDevicePasswordAnswer(int result = 0) {
   });
 }
 
+// An answer for Nimbra_DecodeDevicePWD that writes the clear password of a
+// test encoding (empty for anything else) into the destination, cut to the
+// library's buffer of NIMBRA_DEVICE_PWD_SIZE bytes and always terminated.
+inline Answer DecodeDevicePasswordAnswer(int result = 0) {
+  return Answer().Return(result).Do([](const std::vector<void*>& raw) {
+    if (raw.size() < 3 || !raw[0] || !raw[1]) return;
+    const std::string clear = TestDecodeDevicePassword(static_cast<const char*>(raw[0]));
+    const size_t size = NIMBRA_DEVICE_PWD_SIZE;
+    const size_t n = clear.size() < size - 1 ? clear.size() : size - 1;
+    char* out = static_cast<char*>(raw[1]);
+    clear.copy(out, n);
+    out[n] = '\0';
+  });
+}
+
 }  // namespace NimbraStub

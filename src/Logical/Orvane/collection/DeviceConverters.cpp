@@ -268,27 +268,6 @@ void ConvertDeviceTypeListCompact(CRecord record, std::vector<DeviceTypeInfo>& o
   ConvertDeviceTypes(record, output, 260, 0, 4, 256);
 }
 
-void ConvertDevicePage(CRecord record, DevicePageInfo& output) {
-  output.nTotal = record.Int(0);
-  AppendRecords(Elements(record, PagedList(1288)), output.vecDevices, [](CRecord e, DevicePageItemInfo& device) {
-    device.strText1 = e.Text(0, 56);
-    device.strText2 = e.Text(312, 64);
-    device.strText3 = e.Text(56, 256);
-    device.strText4 = e.Text(376, 256);
-    device.strText5 = e.Text(632, 128);
-    device.strText6 = e.Text(760, 256);
-    device.nValue1 = e.Int(1016);
-    device.strText7 = e.Text(1020, 256);
-    AppendRecords(Elements(e, ListAt(1276, 1280, 708)), device.vecItems, [](CRecord t, TextQuadValueInfo& item) {
-      item.strFirst = t.Text(0, 64);
-      item.strSecond = t.Text(64, 256);
-      item.strThird = t.Text(448, 256);
-      item.strFourth = t.Text(320, 128);
-      item.nValue = t.Int(704);
-    });
-  });
-}
-
 void ConvertDisplayScreenConfig(CRecord record, DisplayScreenConfigInfo& output) {
   output.strText1 = record.Text(0, 64);
   output.strText2 = record.Text(64, 64);

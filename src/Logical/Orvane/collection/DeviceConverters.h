@@ -1,6 +1,6 @@
 #pragma once
 // Converters of the platform's device answers: one device's detail, device
-// type lists, device pages, display-screen configurations and capability
+// type lists, display-screen configurations and capability
 // lists. Same form as the other converters: platform record, caller's output.
 #include <vector>
 
@@ -18,8 +18,6 @@ void ConvertDeviceDetail(CRecord record, DeviceDetailInfo& output);
 void ConvertDeviceTypeList(CRecord record, std::vector<DeviceTypeInfo>& output);
 // The same with 260-byte items (number at 0, text at 4).
 void ConvertDeviceTypeListCompact(CRecord record, std::vector<DeviceTypeInfo>& output);
-// A paged list of 1288-byte devices with their 708-byte channels.
-void ConvertDevicePage(CRecord record, DevicePageInfo& output);
 // One display-screen configuration with its screens and their two sub-lists.
 void ConvertDisplayScreenConfig(CRecord record, DisplayScreenConfigInfo& output);
 // 580-byte elements: texts at 0 (64), 64 (256), 320 (256), number at 576.

@@ -9,6 +9,21 @@ void ReadSource(CRecord item, EventSource& source) {
   item.TextInto(128, 250, source.sourceName);
 }
 
+// A plan's summary, laid out alike in a plan and in an entry of a page; the
+// vacation template's name and the plan's own flag are not read.
+void ReadSummary(CRecord plan, EventSummary& summary) {
+  plan.TextInto(0, 64, summary.planId);
+  plan.TextInto(64, 250, summary.name);
+  summary.enable = plan.Byte(314);
+  summary.typeCode = plan.Decimal(315, 64);
+  summary.secondCode = plan.Decimal(379, 65);
+  summary.planValue = plan.Int(444);
+  plan.TextInto(464, 2048, summary.description);
+  AppendRecords(Elements(plan, ListAt(2512, 2520, 378)), summary.sources, ReadSource);
+  plan.TextInto(2528, 64, summary.extraId);
+  plan.TextInto(2592, 64, summary.vacationTemplateId);
+}
+
 // The blocks' leading numbers at 2720, 2736, 2760, 2776, 2888, 2976, 3080 and
 // 3096 are read back as one byte each, as the platform reports them.
 void ReadBlocks(CRecord plan, EventInfo& output) {
@@ -119,16 +134,7 @@ void ReadVacationTemplate(CRecord item, AlarmVacationTemplateInfo& info) {
 void ConvertAlarmPlanList(CRecord record, EventPageInfo& output) {
   output.totalCount = record.Int(0);
   AppendRecords(Elements(record, PagedList(2680)), output.plans, [](CRecord item, AlarmPlanEntry& plan) {
-    item.TextInto(0, 64, plan.planId);
-    item.TextInto(64, 250, plan.name);
-    plan.enable = item.Byte(314);
-    plan.typeCode = item.Decimal(315, 64);
-    plan.secondCode = item.Decimal(379, 65);
-    plan.planValue = item.Int(444);
-    item.TextInto(464, 2048, plan.description);
-    AppendRecords(Elements(item, ListAt(2512, 2520, 378)), plan.sources, ReadSource);
-    item.TextInto(2528, 64, plan.extraId);
-    item.TextInto(2592, 64, plan.vacationTemplateId);
+    ReadSummary(item, plan);
     uint8_t* const flags[] = {&plan.flag1, &plan.flag2, &plan.flag3, &plan.flag4,  &plan.flag5, &plan.flag6,
                               &plan.flag7, &plan.flag8, &plan.flag9, &plan.flag10, &plan.flag11};
     for (size_t i = 0; i < 11; ++i) *flags[i] = item.Byte(2664 + i);
@@ -247,16 +253,7 @@ void ConvertMailTemplateList(CRecord record, std::vector<EmailTemplateInfo>& out
 }
 
 void ConvertAlarmPlanDetail(CRecord record, EventInfo& output) {
-  record.TextInto(0, 64, output.planId);
-  record.TextInto(64, 250, output.name);
-  output.enable = record.Byte(314);
-  output.typeCode = record.Decimal(315, 64);
-  output.secondCode = record.Decimal(379, 65);
-  output.planValue = record.Int(444);
-  record.TextInto(464, 2048, output.description);
-  AppendRecords(Elements(record, ListAt(2512, 2520, 378)), output.sources, ReadSource);
-  record.TextInto(2528, 64, output.extraId);
-  record.TextInto(2592, 64, output.vacationTemplateId);
+  ReadSummary(record, output);
   ReadBlocks(record, output);
 }
 

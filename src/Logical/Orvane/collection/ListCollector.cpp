@@ -7,6 +7,8 @@
 #include "Nimbra/NimbraServer.h"
 #include "Nimbra/NimbraInspection.h"
 #include "collection/CaseConverters.h"
+#include "collection/ChannelBindingConverters.h"
+#include "collection/BackupPlanConverters.h"
 #include "collection/DomainConverters.h"
 #include "collection/DeviceConverters.h"
 #include "collection/RecordPlanConverters.h"
@@ -64,13 +66,31 @@ const Entry kEntries[] = {
     {103, Run<ConvertInlineTextList>},          // std::vector<std::string>
     {109, Run<ConvertDeviceTypeList>},          // std::vector<DeviceTypeInfo>
     {112, Run<ConvertDeviceDetail>},            // DeviceDetailInfo
-    {118, Run<ConvertDevicePage>},              // DevicePageInfo
+    {117, Run<ConvertVideoRelationDetail>},     // ChannelBindingRelationPage
+    {118, Run<ConvertDevicePage>},              // ChannelBindingRelationPage
     {119, Run<ConvertTextFlagMap>},             // std::map<std::string, bool>
     {201, Run<ConvertChannelPlanList>},         // ChannelRecordPlans
+    {202, Run<ConvertBackupPlanDetail>},        // ChannelBackupPlan
+    {203, Run<ConvertFirstBackupPlanDetail>},   // ChannelBackupPlan
+    {204, Run<ConvertChannelConfigStatusMap>},  // std::map<std::string, ChannelRecordConfigStatus>
+    {205, Run<ConvertStoragePlanPage>},         // PlanPage<ChannelRecordPlanItem>
     {206, Run<ConvertTextList320>},             // std::vector<std::string>
+    {207, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {208, Run<ConvertPlanDetail>},              // BatchRecordPlanInfo
+    {209, Run<ConvertRecordPlanPage>},          // PlanPage<BatchRecordPlanInfo>
+    {210, Run<ConvertChannelPatchPlanPage>},    // PlanPage<ChannelBackupPlanItem>
     {211, Run<ConvertTextList320>},             // std::vector<std::string>
+    {212, Run<ConvertPlanChannelPage>},         // PlanPage<PlanOperationLog>
+    {213, Run<ConvertPatchPlanDetail>},         // BatchBackupPlan
+    {214, Run<ConvertPatchPlanPage>},           // PlanPage<BatchBackupPlan>
+    {215, Run<ConvertChannelPlanPage>},         // PlanPage<ChannelRecordPlanItem>
+    {216, Run<ConvertFilePatchPlanDetail>},     // FileBackPlanBaseInfo
+    {217, Run<ConvertFilePatchPlanList>},       // PlanPage<FileBackPlanBaseInfo>
     {218, Run<ConvertTextList312>},             // std::vector<std::string>
+    {219, Run<ConvertFilePatchPlanPage>},       // PlanPage<FileBackPlanBaseInfo>
+    {220, Run<ConvertPlanSchedule>},            // DeviceNewRecordInfo
     {221, Run<ConvertChannelPlanListOfKind5>},  // ChannelRecordPlans
+    {222, Run<ConvertChannelPlanPage>},         // PlanPage<ChannelRecordPlanItem>
     {223, Run<ConvertClearedTextList>},         // std::vector<std::string>
     {507, Run<ConvertTextPairList576>},         // std::vector<AssociateMailUser>
     {3002, Run<ConvertFourTextLists>},          // TimeTemplateDeleteAnswer
@@ -110,6 +130,7 @@ const Entry kEntries[] = {
     {8500, Run<ConvertNumberTextSet>},          // std::set<int>
     {9143, Run<ConvertDisplayScreenConfig>},    // DisplayScreenConfigInfo
     {9608, Run<ConvertDomainPage>},             // DomainPageInfo
+    {9800, Run<ConvertFlattenedServerList>},    // std::vector<DictionaryItem>
     {9902, Run<ConvertTextTripleValueList>},    // std::vector<TextTripleValueInfo>
     {9903, Run<ConvertDeviceTypeListCompact>},  // std::vector<DeviceTypeInfo>
     {9950, Run<ConvertRasterMapList>},          // std::vector<MapsListInfo>
@@ -126,9 +147,13 @@ const Entry kEntries[] = {
                                                 // std::vector<TextPairInfo>
     {NIMBRA_AVAILABLE_SERVERS_RESULT, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>: the available servers
+    {10300, Run<ConvertLogTypeList>},           // std::vector<OpeEventTypeInfo>
     {10301, Run<ConvertTextPairValueList>},     // std::vector<EventTypeItem>
     {10504, Run<ConvertEventSourceRecord>},     // ThirdPartyEventSourceInfo
     {10601, Run<ConvertIntegerList>},           // std::vector<int>
+    {10701, Run<ConvertTextTripleValuesList>},  // std::vector<UpgradePlanInfo>
+    {10702, Run<ConvertUpgradeTaskPage>},       // UpgradeTaskPage
+    {10703, Run<ConvertTypedTextPairList>},     // std::vector<DeviceSoftVersionInfo>
     {10900, Run<ConvertTextValueTextList>},     // std::vector<FirewallIPAllow>
     {11100, Run<ConvertAlarmPlanSaveResult>},   // EventOperateResult
     {11101, Run<ConvertAlarmPlanStatusResult>}, // std::vector<EventFailInfo>

@@ -141,7 +141,7 @@ void CRemoteDevice::HandleAddSearchDevice(int nPlatformHandle, const AddSearchDe
   Param param = NewParam(eAddSearchDevice, ret);
   param.nRequestNum = nRequestNum;
   param.vecAddResults = std::move(results);
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const ModifyDevicePasswordInfo& info) {
@@ -170,7 +170,7 @@ void CRemoteDevice::HandleModifyDevicePassword(int nPlatformHandle, const Modify
 
   Param param = NewParam(eModifyDevicePassword, ret);
   param.vecPasswordResults = std::move(results);
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchRegulateSleepState& state) {
@@ -181,7 +181,7 @@ void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchR
   if (!state.vecDevices.empty() && state.vecValues.empty()) {
     param.nPlatformHandle = 0;
     param.nErrorCode = kLocalFailure;
-    Notify(param);
+    Notify(std::move(param));
     return;
   }
   const int nHandle = state.vecDevices.empty() ? 0 : state.vecValues.front();
@@ -203,7 +203,7 @@ void CRemoteDevice::HandleBatchRegulateSleepStatus(int nRequestNum, const BatchR
                     "Nimbra_BatchRegulateSleepStatus failed. error code = %d");
   param.nPlatformHandle = nHandle;
   param.nErrorCode = ret;
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::HandleConfirmDeviceSleep(int nPlatformHandle, int nRequestNum,
@@ -220,7 +220,7 @@ void CRemoteDevice::HandleConfirmDeviceSleep(int nPlatformHandle, int nRequestNu
   Param result = NewParam(eConfirmDeviceSleep, ret);
   result.nPlatformHandle = nPlatformHandle;
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // ---- Discovery and search status ----
@@ -256,7 +256,7 @@ void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryD
   Param result = NewParam(eQueryDiscoverDevices, ret);
   result.nResult = holder.nTotal;
   result.vecDiscoverDevices = std::move(devices);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
@@ -266,7 +266,7 @@ void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
                     "Nimbra_GetUnSearchedDevice success.", "Nimbra_GetUnSearchedDevice failed. error code = %d");
   Param result = NewParam(eQuerySearchDeviceStatue, ret);
   result.vecDeviceCodes = std::move(codes);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // ---- Server messages ----
@@ -298,7 +298,7 @@ void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {
   device.nValue3 = message.Int(1360);
   device.nValue4 = message.Int(1356);
   device.bFlag = message.Int(1364) != 0;
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::OnServerMessage135(const void* pData, int nDataLen) {
@@ -307,21 +307,21 @@ void CRemoteDevice::OnServerMessage135(const void* pData, int nDataLen) {
   Param param = NewParam(eServerMessage135, 0);
   param.nNotifyValue1 = message.Int(64);
   param.nNotifyValue2 = message.Int(68);
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::HandleServerMessage133(const std::string& strText, int nValue) {
   Param param = NewParam(eServerMessage133, 0);
   param.strParam1 = strText;
   param.nResult = nValue;
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CRemoteDevice::HandleServerMessage287(const std::string& strText, int nValue, int nErrorCode) {
   Param param = NewParam(eServerMessage287, nErrorCode);
   param.strParam1 = strText;
   param.nResult = nValue;
-  Notify(param);
+  Notify(std::move(param));
 }
 
 // ---- Delegate: each slot forwards to the manager ----

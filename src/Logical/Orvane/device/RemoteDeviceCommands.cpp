@@ -82,7 +82,7 @@ void CRemoteDevice::HandleRebootDevice(int nPlatformHandle, const std::string& s
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleRebootDevice", ret, "Nimbra_RebootDevice success.",
                     "Nimbra_RebootDevice failed. error code = %d");
   Param result = NewParam(eRebootDevice, ret);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The second text goes as bytes with its exact length, zero bytes included.
@@ -93,7 +93,7 @@ void CRemoteDevice::HandleResetDevice(int nPlatformHandle, const std::string& st
                     "Nimbra_ResetDevice failed. error code = %d");
   Param result = NewParam(eResetDevice, ret);
   result.strParam1 = strText1;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The answer text goes out after a failure too, as the library left it.
@@ -110,7 +110,7 @@ void CRemoteDevice::HandleUpgradeDevice(int nPlatformHandle, const std::string& 
   Param result = NewParam(eUpgradeDevice, ret);
   result.strParam1 = CRecord(szAnswer).Text(0, sizeof(szAnswer));
   result.strParam2 = strDeviceCode;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleModifyDeviceIP(int nPlatformHandle, const std::string& strText1, const std::string& strText2,
@@ -130,7 +130,7 @@ void CRemoteDevice::HandleModifyDeviceIP(int nPlatformHandle, const std::string&
   Param result = NewParam(eModifyDeviceIP, ret);
   result.strParam1 = strText1;
   result.strParam2 = strText2;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // ---- Queries ----
@@ -172,7 +172,7 @@ void CRemoteDevice::HandleQueryDeviceInfo(int nPlatformHandle, const QueryDevice
   Param result = NewParam(eQueryDeviceInfo, ret);
   result.strParam1 = param.strText1;
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The platform's buffer goes back whenever it handed one out, success or not.
@@ -196,7 +196,7 @@ void CRemoteDevice::HandleQueryDeviceRestInfo(int nPlatformHandle, const std::st
   }
   Param result = NewParam(eQueryDeviceRestInfo, ret);
   result.strParam1 = strDeviceCode;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleQueryChannelCapabilites(int nPlatformHandle, int nRequestNum) {
@@ -210,7 +210,7 @@ void CRemoteDevice::HandleQueryChannelCapabilites(int nPlatformHandle, int nRequ
   }
   Param result = NewParam(eQueryChannelCapabilites, ret);
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The entry is stored after a failure too, with both integers -1.
@@ -235,7 +235,7 @@ void CRemoteDevice::HandleQueryDeviceExtCommunicationInfo(int nPlatformHandle, i
   Param result = NewParam(eQueryDeviceExtCommunicationInfo, ret);
   result.nPlatformHandle = nPlatformHandle;
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleQueryDeviceTypeInfo(int nPlatformHandle, const std::string&) {
@@ -248,7 +248,7 @@ void CRemoteDevice::HandleQueryDeviceTypeInfo(int nPlatformHandle, const std::st
     m_vecDeviceTypes.swap(vecTypes);
   }
   Param result = NewParam(eQueryDeviceTypeInfo, ret);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The answer has room for exactly one entry per device asked about; its size
@@ -262,7 +262,7 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
       offsetof(NimbraOfflineReasonAnswer, struEntries) + uint64_t{nCodes} * sizeof(NimbraOfflineReasonEntry);
   if (nCodes > static_cast<size_t>(INT32_MAX) || nAnswerSize > UINT32_MAX) {
     result.nErrorCode = kLocalFailure;
-    Notify(result);
+    Notify(std::move(result));
     return;
   }
   const DeviceCodes devices(vecDeviceCodes);
@@ -291,7 +291,7 @@ void CRemoteDevice::HandleQueryDeviceOfflineReason(int nPlatformHandle,
     }
   }
   result.nErrorCode = ret;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 }  // namespace Orvane

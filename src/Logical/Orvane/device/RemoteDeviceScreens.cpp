@@ -62,7 +62,7 @@ void CRemoteDevice::QueryDisplayScreenConfigurationListInfo(int nPlatformHandle,
   Param result = NewParam(eQueryDisplayScreenConfigurationList, ret);
   result.strParam1 = strDeviceCode;
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // The record's first three texts and first two integers, and each screen's
@@ -103,7 +103,7 @@ void CRemoteDevice::SetDisplayScreenConfigurationInfo(int nPlatformHandle, const
   Param result = NewParam(eSetDisplayScreenConfiguration, ret);
   result.strParam1 = strDeviceCode;
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 }  // namespace Orvane

@@ -123,7 +123,7 @@ void CRemoteDevice::HandleInitDevice(int nPlatformHandle, const InitDeviceInfo& 
   Param result = NewParam(eInitDevice, ret);
   result.strParam1 = info.strText1;
   result.strParam2 = info.strText2;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleIsDeviceIPValid(int nPlatformHandle, const std::string& strText) {
@@ -134,7 +134,7 @@ void CRemoteDevice::HandleIsDeviceIPValid(int nPlatformHandle, const std::string
   Param result = NewParam(eIsDeviceIPValid, ret);
   result.nResult = bValid;
   result.strParam1 = strText;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 void CRemoteDevice::HandleImportP2PDevice(int nPlatformHandle, const std::string& strText1,
@@ -143,7 +143,7 @@ void CRemoteDevice::HandleImportP2PDevice(int nPlatformHandle, const std::string
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRemoteDevice::HandleImportP2PDevice", ret, "Nimbra_ImportDevice success.",
                     "Nimbra_ImportDevice failed. error code = %d");
   Param result = NewParam(eImportP2PDevice, ret);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // Every request ends in one notification: a file that cannot be read whole
@@ -169,7 +169,7 @@ void CRemoteDevice::HandleImportVideoIntercomDevice(int nPlatformHandle, const I
     result.nImportValue1 = answer.nValue1;
     result.nImportValue2 = answer.nValue2;
   }
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // Only the first codes fit the platform's list, and the platform is told how
@@ -192,7 +192,7 @@ void CRemoteDevice::HandleExportDeviceFile(int nPlatformHandle, const std::vecto
     m_strExportDeviceFile.swap(strFile);
   }
   Param result = NewParam(eExportDeviceFile, ret);
-  Notify(result);
+  Notify(std::move(result));
 }
 
 // Unlike the other workers it logs a failure at level 4 too; the text the
@@ -209,7 +209,7 @@ void CRemoteDevice::HandleDownloadTemplate(int nPlatformHandle, int nRequestNum)
   Param result = NewParam(eDownloadTemplate, ret);
   result.strParam1 = CRecord(szTemplate).Text(0, sizeof(szTemplate));
   result.nRequestNum = nRequestNum;
-  Notify(result);
+  Notify(std::move(result));
 }
 
 }  // namespace Orvane

@@ -27,6 +27,24 @@ std::string NoticePlanId(const void* pData, int nDataLen) {
   return std::string(text, nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : limit);
 }
 
+// Adding and modifying a plan: the call, its log lines, the answer as the collector leaves it.
+struct PlanSave {
+  int (*pfnSave)(int, const NimbraAlarmPlan*, NimbraListCallback, void*);
+  const char* szFunction;
+  const char* szSuccess;
+  const char* szFailure;
+};
+const PlanSave kAddPlan = {Nimbra_AddAlarmPlanEx, "Orvane::CEventConfig::HandleAddEvent",
+                           "Nimbra_AddAlarmPlanEx success.", "Nimbra_AddAlarmPlanEx failed. error code = %d"};
+const PlanSave kModifyPlan = {Nimbra_UpdateAlarmPlan, "Orvane::CEventConfig::HandleModifyEvent",
+                              "Nimbra_UpdateAlarmPlan success.", "Nimbra_UpdateAlarmPlan failed. error code = %d"};
+
+int SavePlan(const PlanSave& save, int nPlatformHandle, const CAlarmPlanRequest& request, EventOperateResult& result) {
+  const int ret = save.pfnSave(nPlatformHandle, request.Get(), CollectListResult, &result);
+  ORVANE_LOG_RESULT(kLogFile, save.szFunction, ret, save.szSuccess, save.szFailure);
+  return ret;
+}
+
 }  // namespace
 
 CEventConfig::CEventConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CEventConfig") {}
@@ -97,29 +115,21 @@ void CEventConfig::HandleQueryEvent(int nPlatformHandle, const std::string& strP
 
 void CEventConfig::HandleAddEvent(int nPlatformHandle, const AddEventInfo& info, int nRequestNum) {
   EventOperateResult result;
-  int ret = 0;
-  {
-    const CAlarmPlanRequest request(info);
-    ret = Nimbra_AddAlarmPlanEx(nPlatformHandle, request.Get(), CollectListResult, &result);
-  }
-  ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddEvent", ret, "Nimbra_AddAlarmPlanEx success.",
-                    "Nimbra_AddAlarmPlanEx failed. error code = %d");
-  // Per-plan failures come with failed calls too: kept whatever the code.
-  if (!result.failures.empty() || !result.ids.empty()) PutResult(m_addEventResults, nRequestNum, std::move(result));
+  const int ret = SavePlan(kAddPlan, nPlatformHandle, CAlarmPlanRequest(info), result);
+  PutSaveAnswer(m_addEventResults, nRequestNum, std::move(result));
   NotifyResult(Op::eAddEvent, ret, nRequestNum);
 }
 
 void CEventConfig::HandleModifyEvent(int nPlatformHandle, const EventInfo& info, int nRequestNum) {
   EventOperateResult result;
-  int ret = 0;
-  {
-    const CAlarmPlanRequest request(info);
-    ret = Nimbra_UpdateAlarmPlan(nPlatformHandle, request.Get(), CollectListResult, &result);
-  }
-  ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleModifyEvent", ret, "Nimbra_UpdateAlarmPlan success.",
-                    "Nimbra_UpdateAlarmPlan failed. error code = %d");
-  if (!result.failures.empty() || !result.ids.empty()) PutResult(m_modifyEventResults, nRequestNum, std::move(result));
+  const int ret = SavePlan(kModifyPlan, nPlatformHandle, CAlarmPlanRequest(info), result);
+  PutSaveAnswer(m_modifyEventResults, nRequestNum, std::move(result));
   NotifyResult(Op::eModifyEvent, ret, nRequestNum);
+}
+
+// Per-plan failures come with failed calls too: an answer is kept whenever it holds something.
+void CEventConfig::PutSaveAnswer(std::map<int, EventOperateResult>& store, int nRequestNum, EventOperateResult result) {
+  if (!result.failures.empty() || !result.ids.empty()) PutResult(store, nRequestNum, std::move(result));
 }
 
 // An empty list still goes to the platform, as count 0.

@@ -146,6 +146,7 @@ class CEventConfig : public CManagerBase<CEventConfig, IEventConfigObserver, Com
     return TakeResult(map, nRequestNum, output);
   }
   void NotifyText(int nOperation, int nErrorCode, int nRequestNum, std::string strText);
+  void PutSaveAnswer(std::map<int, EventOperateResult>& store, int nRequestNum, EventOperateResult result);
   // Names each plan of the page after its vacation template, from the list
   // stored under the same number, which it then drops; stores the page.
   void PutPageWithVacationNames(int nRequestNum, EventPageInfo page);

@@ -222,8 +222,7 @@ CAlarmVacationTemplateRequest::CAlarmVacationTemplateRequest(const AlarmVacation
 }
 
 NimbraAlarmCombinationSourceQuery CombinationSourceQuery(const CombintionAlarmSourceParam& param) {
-  NimbraAlarmCombinationSourceQuery query;
-  std::memset(&query, 0, sizeof(query));
+  NimbraAlarmCombinationSourceQuery query = ZeroedRecord<NimbraAlarmCombinationSourceQuery>();
   query.nPageIndex = param.pageIndex;
   query.nPageSize = param.pageSize;
   Put(query.szRuleId, param.ruleId);

@@ -22,6 +22,14 @@ std::string FixedFieldText(const char (&field)[N]) {
   return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : N);
 }
 
+// A platform record with every byte zero, padding included.
+template <class T>
+T ZeroedRecord() {
+  T record;
+  std::memset(&record, 0, sizeof(record));
+  return record;
+}
+
 // A 64-byte id field for the platform: the id cut to fit, or zeroed for an id the platform writes.
 struct CPlatformId {
   CPlatformId() = default;

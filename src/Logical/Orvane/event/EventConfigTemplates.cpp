@@ -34,8 +34,7 @@ using CMailContent = CContentBuffer<1100>;
 
 NimbraAlarmProtocolTemplate ProtocolRecord(const AlarmProtocolTemplateInfo& info, bool bWithId,
                                            const CProtocolContent& content) {
-  NimbraAlarmProtocolTemplate record;
-  std::memset(&record, 0, sizeof(record));
+  NimbraAlarmProtocolTemplate record = ZeroedRecord<NimbraAlarmProtocolTemplate>();
   if (bWithId) tovi::DStr::strcpy_x(record.szTemplateId, sizeof(record.szTemplateId), info.templateId);
   tovi::DStr::strcpy_x(record.szName, sizeof(record.szName), info.name);
   record.nContentLength = content.nLength;
@@ -45,8 +44,7 @@ NimbraAlarmProtocolTemplate ProtocolRecord(const AlarmProtocolTemplateInfo& info
 
 // The type is never sent: it stays 0.
 NimbraMailTemplate MailRecord(const EmailTemplateInfo& info, bool bWithId, const CMailContent& content) {
-  NimbraMailTemplate record;
-  std::memset(&record, 0, sizeof(record));
+  NimbraMailTemplate record = ZeroedRecord<NimbraMailTemplate>();
   if (bWithId) tovi::DStr::strcpy_x(record.szTemplateId, sizeof(record.szTemplateId), info.templateId);
   tovi::DStr::strcpy_x(record.szName, sizeof(record.szName), info.name);
   tovi::DStr::strcpy_x(record.szSubject, sizeof(record.szSubject), info.subject);

@@ -19,8 +19,7 @@ using Op = IEventConfigObserver::Operation;
 
 // Adding leaves the type id empty: the platform assigns it.
 NimbraSoftTriggerAlarmType SoftTriggerRecord(const SoftTriggerAlarmInfo& info, bool bWithId) {
-  NimbraSoftTriggerAlarmType record;
-  std::memset(&record, 0, sizeof(record));
+  NimbraSoftTriggerAlarmType record = ZeroedRecord<NimbraSoftTriggerAlarmType>();
   if (bWithId) tovi::DStr::strcpy_x(record.szTypeId, sizeof(record.szTypeId), info.typeId);
   tovi::DStr::strcpy_x(record.szName, sizeof(record.szName), info.name);
   tovi::DStr::strcpy_x(record.szRemark, sizeof(record.szRemark), info.remark);
@@ -29,8 +28,7 @@ NimbraSoftTriggerAlarmType SoftTriggerRecord(const SoftTriggerAlarmInfo& info, b
 
 // Adding and updating copy the remark at its field's full width alike.
 NimbraCustomAlarmCodeType CustomCodeRecord(const CustomAlarmCodeTypeInfo& info, bool bWithId) {
-  NimbraCustomAlarmCodeType record;
-  std::memset(&record, 0, sizeof(record));
+  NimbraCustomAlarmCodeType record = ZeroedRecord<NimbraCustomAlarmCodeType>();
   tovi::DStr::strcpy_x(record.szCode, sizeof(record.szCode), tovi::DStr::itoa(info.code));
   if (bWithId) tovi::DStr::strcpy_x(record.szTypeId, sizeof(record.szTypeId), info.typeId);
   tovi::DStr::strcpy_x(record.szName, sizeof(record.szName), info.name);

@@ -1,8 +1,10 @@
 #pragma once
 // Texts laid out for the platform as an array of fixed-width fields: each
-// field zero-filled and written with the bounded copy, in vector order.
+// field zero-filled and written with the bounded copy, in vector order; and
+// the bounded read of one such field.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,14 @@ class CFixedTextArray {
   int32_t m_nCount;
   std::vector<char> m_bytes;
 };
+
+// The text of one fixed-width field (of a platform record or buffer): up to
+// its first NUL, never past the field.
+template <size_t Width>
+std::string FixedText(const char (&field)[Width]) {
+  const void* nul = std::memchr(field, '\0', Width);
+  return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : Width);
+}
 
 // The array that fits a record's pointer to fixed-width texts:
 // CFixedTextsFor<decltype(NimbraShopList::pShopIds)>.

@@ -13,17 +13,25 @@ enum LogLevel { kLogSuccess = 4, kLogFailure = 6 };
 #define ORVANE_LOG(file, function, level, ...) \
   tovi::DPrintLog::instance()->Log((file), __LINE__, (function), "", (level), __VA_ARGS__)
 
-// The usual outcome line: okText at level 4 when ret is 0, else failFormat (with %d) at level 6.
+// One outcome line: okText at okLevel when ret is 0, else failFormat (with %d) at failLevel.
+#define ORVANE_LOG_OUTCOME(file, function, ret, okLevel, okText, failLevel, failFormat) \
+  do {                                                                                  \
+    const int orvaneLogRet_ = (ret);                                                    \
+    if (orvaneLogRet_ == 0) {                                                           \
+      ORVANE_LOG(file, function, (okLevel), "%s", okText);                              \
+    } else {                                                                            \
+      ORVANE_LOG(file, function, (failLevel), failFormat, orvaneLogRet_);               \
+    }                                                                                   \
+  } while (0)
+
+// The usual outcome line: success at level 4, failure at level 6.
 #define ORVANE_LOG_RESULT(file, function, ret, okText, failFormat) \
-  ORVANE_LOG_RESULT_AT(file, function, ret, okText, failFormat, ::Orvane::kLogFailure)
+  ORVANE_LOG_OUTCOME(file, function, ret, ::Orvane::kLogSuccess, okText, ::Orvane::kLogFailure, failFormat)
 
 // The same with the failure line at the given level (some operations log both outcomes at 4).
 #define ORVANE_LOG_RESULT_AT(file, function, ret, okText, failFormat, failLevel) \
-  do {                                                                         \
-    const int orvaneLogRet_ = (ret);                                           \
-    if (orvaneLogRet_ == 0) {                                                  \
-      ORVANE_LOG(file, function, ::Orvane::kLogSuccess, "%s", okText);         \
-    } else {                                                                   \
-      ORVANE_LOG(file, function, (failLevel), failFormat, orvaneLogRet_);      \
-    }                                                                          \
-  } while (0)
+  ORVANE_LOG_OUTCOME(file, function, ret, ::Orvane::kLogSuccess, okText, (failLevel), failFormat)
+
+// The same with the success line at the given level (some log success at 6).
+#define ORVANE_LOG_RESULT_OK_AT(file, function, ret, okLevel, okText, failFormat) \
+  ORVANE_LOG_OUTCOME(file, function, ret, (okLevel), okText, ::Orvane::kLogFailure, failFormat)

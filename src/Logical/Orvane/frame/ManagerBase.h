@@ -12,13 +12,12 @@
 #include <utility>
 
 #include <boost/enable_shared_from_this.hpp>
-#include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
 #include "Common/MessageLoop.h"
-#include "Common/Task.h"
 #include "UserLogical/IUserManager.h"
+#include "frame/HeldTask.h"
 #include "frame/Notifier.h"
 #include "frame/ParamFields.h"
 
@@ -62,7 +61,7 @@ class CManagerBase : public CNotifier<Derived, ObserverT, Order, pfnNotify> {
   void NotifyResult(int nOperation, int nErrorCode, int nRequestNum) {
     Param param = NewParam(nOperation, nErrorCode);
     ParamFields::SetRequestNumber(param, nRequestNum);
-    this->Notify(param);
+    this->Notify(std::move(param));
   }
 
   UserLogical::IUserManager* UserManager() const { return m_pUserManager.load(); }
@@ -116,22 +115,24 @@ class CManagerBase : public CNotifier<Derived, ObserverT, Order, pfnNotify> {
   template <class R, class... P, class... A>
   void QueueOn(const std::string& strQueueName, R (Derived::*pfnHandle)(P...), A&&... args) {
     static_assert(sizeof...(P) == sizeof...(A), "the handler takes exactly the arguments");
-    // Copies are taken as the handler's own parameter types, so no pointer into the caller survives.
+    // Copies are taken as the handler's own parameter types, so no pointer into
+    // the caller survives; they are taken once (moved from temporaries) and the
+    // handler reads them in place.
     PostToPool(strQueueName,
                [pfnHandle, values = std::tuple<std::decay_t<P>...>(std::forward<A>(args)...)](Derived& self) {
                  std::apply([&](const auto&... v) { (self.*pfnHandle)(v...); }, values);
                });
   }
 
-  // Queues work(self) on the pool under the given queue name.
+  // Queues work(self) on the pool under the given queue name; work, with what
+  // it captured, is moved into the task and never copied.
   template <class F>
   void PostToPool(const std::string& strQueueName, F work) {
     boost::weak_ptr<Derived> weak(this->shared_from_this());
-    boost::function<void()> task = [weak, work]() {
-      if (boost::shared_ptr<Derived> self = weak.lock()) work(*self);
-    };
     Common::CSingleton<Common::CMessageLoopPoolForSDK>::GetInstance()->PostTask(
-        strQueueName, new Common::CFunctionTask(task, false));
+        strQueueName, NewHeldTask([weak, work = std::move(work)]() {
+          if (boost::shared_ptr<Derived> self = weak.lock()) work(*self);
+        }));
   }
   template <class F>
   void PostToPool(F work) {

@@ -54,7 +54,7 @@ int CP2PServerManager::HandleAddP2PPortMapping(int nPlatformHandle, const Device
     param.nResult3 = answer.nResult3;
     param.nResult4 = answer.nResult4;
   }
-  Notify(param);
+  Notify(std::move(param));
   return ret;
 }
 
@@ -67,7 +67,7 @@ int CP2PServerManager::HandleDelP2PPortMapping(int nPlatformHandle, const std::s
                     "Nimbra_DelP2PMapping return succeed.", "Nimbra_DelP2PMapping return failed, iRet = %d.");
   Param param = NewParam(IP2PServerManagerObserver::eDelP2PPortMapping, ret);
   param.strMappingCode = strCode;
-  Notify(param);
+  Notify(std::move(param));
   return ret;
 }
 

@@ -164,7 +164,7 @@ int CResourceConfig::HandleQueryGuidanceFlag(int nPlatformHandle) {
                     "Nimbra_ResourceAllocateGetGuidanceFlag failed. error code = %d");
   Param param = NewParam(IResourceConfigObserver::eQueryGuidanceFlag, ret);
   param.nFlag = nFlag;
-  Notify(param);
+  Notify(std::move(param));
   return ret;
 }
 
@@ -243,13 +243,13 @@ void CResourceConfig::NotifyAllocateBackInfo(const AllocateBackInfo& info) {
   Param param = NewParam(IResourceConfigObserver::eAllocateBackInfo, 0);
   param.strInfo = info.strInfo;
   std::copy(std::begin(info.anInfo), std::end(info.anInfo), std::begin(param.anInfo));
-  Notify(param);
+  Notify(std::move(param));
 }
 
 void CResourceConfig::NotifyAllocation(int nOperation, int nErrorCode, const char* szAnswer, size_t nAnswerSize) {
   Param param = NewParam(nOperation, nErrorCode);
   param.strResult = CRecord(szAnswer).Text(0, nAnswerSize);
-  Notify(param);
+  Notify(std::move(param));
 }
 
 const ServerResourceInfo* CResourceConfig::FindServer(const std::string& strCode) const {

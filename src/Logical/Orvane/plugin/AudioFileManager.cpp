@@ -49,8 +49,8 @@ int CAudioFileManager::RunListCall(ListCall pfnCall, const char* szFunction, int
   Param param = NewParam(nOperation, ret);
   param.strParam = strEcho;
   param.nRequestNum = nRequestNum;
-  param.vecAudioFiles = vecAudioFiles;
-  Notify(param);
+  param.vecAudioFiles = std::move(vecAudioFiles);
+  Notify(std::move(param));
   return ret;
 }
 

@@ -98,26 +98,6 @@ int CRecordConfig::GetQueryChannelNewDeviceRecordPlanResult(const std::string& c
   return TakeResult(m_newDevicePlans, channelId, out);
 }
 
-// Not served yet: refused like a manager that is not ready.
-int CRecordConfig::QueryChannelRecordConfigStatus(const std::vector<std::string>&) { return -1; }
-int CRecordConfig::QueryChannelRecordPlansByPage(const QueryRecoedPlansByPageParam&) { return -1; }
-int CRecordConfig::QueryRecordPlanOperationLogs(const unsigned int&, int, int) { return -1; }
-int CRecordConfig::AddBatchChannelRecordPlan(const BatchRecordPlanInfo&) { return -1; }
-int CRecordConfig::AddBatchChannelMotionRecordPlan(const BatchRecordPlanInfo&) { return -1; }
-int CRecordConfig::AddBatchRecordPlan(const CopyToChannelRecordPlanInfo&) { return -1; }
-int CRecordConfig::AddBatchMotionRecordPlan(const CopyToChannelRecordPlanInfo&) { return -1; }
-int CRecordConfig::UpdateBatchRecordPlan(const BatchRecordPlanInfo&) { return -1; }
-int CRecordConfig::UpdateBatchChannelRecordPlan(const BatchRecordPlanIdInfo&) { return -1; }
-int CRecordConfig::UpdateBatchChannelMotionRecordPlan(const BatchRecordPlanIdInfo&) { return -1; }
-int CRecordConfig::EnableBatchRecordPlan(const unsigned int&, bool) { return -1; }
-int CRecordConfig::QueryBatchRecordPlans(const QueryRecoedPlansByPageParam&) { return -1; }
-int CRecordConfig::QueryBatchChannelRecordPlans(const QueryRecoedPlansByPageParam&) { return -1; }
-int CRecordConfig::QueryBatchChannelMotionRecordPlans(const QueryRecoedPlansByPageParam&) { return -1; }
-int CRecordConfig::QueryBatchRcordPlanDeatil(const unsigned int&) { return -1; }
-int CRecordConfig::QueryExistRecordPlanChannels(const RecordPostion&) { return -1; }
-int CRecordConfig::QueryChannelNewDeviceRecordPlan(const std::string&) { return -1; }
-int CRecordConfig::SetChannelNewDeviceRecordPlan(const DeviceNewRecordInfo&) { return -1; }
-
 int CRecordConfigDelegate::QueryChannelRecordConfigStatus(const std::vector<std::string>& channelIds) {
   return m_pManager->QueryChannelRecordConfigStatus(channelIds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include <boost/thread/mutex.hpp>
 
 #include "Orvane/IRecordConfig.h"
+#include "collection/PlanPage.h"
 #include "frame/DelegateBase.h"
+#include "frame/KeyedStore.h"
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
@@ -118,6 +121,30 @@ class CRecordConfig : public CManagerBase<CRecordConfig, IRecordConfigObserver, 
   int HandleCopyRecordRecord(int nPlatformHandle, unsigned int planId, const std::vector<std::string>& channelIds);
   int HandleDelBatchRecordPlan(int nPlatformHandle, const std::vector<unsigned int>& planIds);
   int HandleDelBatchMotionRecordPlan(int nPlatformHandle, const std::vector<unsigned int>& planIds, int nRequestNum);
+  int HandleQueryChannelRecordConfigStatus(int nPlatformHandle, const std::vector<std::string>& channelIds,
+                                           int nRequestNum);
+  int HandleQueryChannelRecordPlansByPage(int nPlatformHandle, const QueryRecoedPlansByPageParam& param,
+                                          int nRequestNum);
+  int HandleQueryRecordPlanOperationLogs(int nPlatformHandle, unsigned int planId, int pageIndex, int pageSize,
+                                         int nRequestNum);
+  int HandleAddBatchChannelRecordPlan(int nPlatformHandle, const BatchRecordPlanInfo& plan);
+  int HandleAddBatchChannelMotionRecordPlan(int nPlatformHandle, const BatchRecordPlanInfo& plan, int nRequestNum);
+  int HandleAddBatchRecordPlan(int nPlatformHandle, const CopyToChannelRecordPlanInfo& info);
+  int HandleAddBatchMotionRecordPlan(int nPlatformHandle, const CopyToChannelRecordPlanInfo& info);
+  int HandleUpdateBatchRecordPlan(int nPlatformHandle, const BatchRecordPlanInfo& plan);
+  int HandleUpdateBatchChannelRecordPlan(int nPlatformHandle, const BatchRecordPlanIdInfo& info, int nRequestNum);
+  int HandleUpdateBatchChannelMotionRecordPlan(int nPlatformHandle, const BatchRecordPlanIdInfo& info,
+                                               int nRequestNum);
+  int HandleEnableBatchRecordPlan(int nPlatformHandle, unsigned int planId, bool enable);
+  int HandleQueryBatchRecordPlans(int nPlatformHandle, const QueryRecoedPlansByPageParam& param, int nRequestNum);
+  int HandleQueryBatchChannelRecordPlans(int nPlatformHandle, const QueryRecoedPlansByPageParam& param,
+                                         int nRequestNum);
+  int HandleQueryBatchChannelMotionRecordPlans(int nPlatformHandle, const QueryRecoedPlansByPageParam& param,
+                                               int nRequestNum);
+  int HandleQueryBatchRcordPlanDeatil(int nPlatformHandle, unsigned int planId, int nRequestNum);
+  int HandleQueryExistRecordPlanChannels(int nPlatformHandle, RecordPostion position, int nRequestNum);
+  int HandleQueryChannelNewDeviceRecordPlan(int nPlatformHandle, const std::string& channelId, int nRequestNum);
+  int HandleSetChannelNewDeviceRecordPlan(int nPlatformHandle, const DeviceNewRecordInfo& plan, int nRequestNum);
 
  private:
   using Param = IRecordConfigObserver::Param;
@@ -137,6 +164,23 @@ class CRecordConfig : public CManagerBase<CRecordConfig, IRecordConfigObserver, 
   int ReadCachedPlans(const PlanCache& cache, const std::string& channelId, ChannelRecordPlans& out);
   int ReadCachedPlan(const PlanCache& cache, int planId, RecordPlanInfo& out);
   int DeletePlans(int nKind, int nPlatformHandle, const std::vector<unsigned int>& planIds, int nRequestNum);
+  int AddRecordPlan(bool bMotion, int nPlatformHandle, const BatchRecordPlanInfo& plan, int nRequestNum);
+  int CopyRecordPlan(bool bMotion, int nPlatformHandle, const CopyToChannelRecordPlanInfo& info);
+  int UpdateRecordPlanStatus(bool bMotion, int nPlatformHandle, const BatchRecordPlanIdInfo& info, int nRequestNum);
+  int QueryChannelPlanPage(bool bMotion, int nPlatformHandle, const QueryRecoedPlansByPageParam& param,
+                           int nRequestNum);
+  // A paged answer: its rows stored under the request number on success, its
+  // total notified also after a failure.
+  template <class Store, class Row>
+  void StoreAndNotifyPage(int nKind, int ret, int nRequestNum, Store& store, PlanPage<Row>& page) {
+    Param notice = NewNotice(nKind, ret, nRequestNum);
+    notice.totalCount = page.total;
+    if (ret == 0) {
+      boost::lock_guard<boost::mutex> lock(m_resultMutex);
+      StoreEntry(store, nRequestNum, std::move(page.rows));
+    }
+    Notify(notice);
+  }
 
   boost::mutex m_resultMutex;  // guards every store below
   PlanCache m_channelPlans;

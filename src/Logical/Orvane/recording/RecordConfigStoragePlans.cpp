@@ -9,6 +9,7 @@
 #include "frame/FixedTextArray.h"
 #include "frame/KeyedStore.h"
 #include "frame/Log.h"
+#include "recording/PlanRequests.h"
 #include "recording/RecordConfig.h"
 #include "tovi/DStr.h"
 
@@ -16,13 +17,6 @@ namespace Orvane {
 namespace {
 
 const char kLogFile[] = "Logical/Orvane/RecordConfig";
-const int kChannelWidth = 64;
-
-// A channel id as the platform takes it: a zero-filled 64-byte field.
-struct ChannelField {
-  explicit ChannelField(const std::string& channelId) { tovi::DStr::strcpy_x(text, kChannelWidth, channelId); }
-  char text[kChannelWidth] = {};
-};
 
 NimbraStoragePlanRequest StoragePlanRequest(const RecordPlanInfo& plan) {
   NimbraStoragePlanRequest request{};
@@ -120,7 +114,7 @@ int CRecordConfig::HandleModifyMotionRecord(int nPlatformHandle, const RecordPla
 
 int CRecordConfig::HandleDelRecord(int nPlatformHandle, const std::string& channelId, unsigned int planId,
                                    int nRequestNum) {
-  const ChannelField channel(channelId);
+  const CChannelField channel(channelId);
   const int ret = Nimbra_DeleteStoragePlan(nPlatformHandle, planId, channel.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordConfig::HandleDelRecord", ret, "Nimbra_DeleteStoragePlan success.",
                     "Nimbra_DeleteStoragePlan failed. error code = %d");
@@ -132,7 +126,7 @@ int CRecordConfig::HandleDelRecord(int nPlatformHandle, const std::string& chann
 
 int CRecordConfig::EnableModifyRecord(int nPlatformHandle, const std::string& channelId, unsigned int planId,
                                       bool enable, int nRequestNum) {
-  NimbraStoragePlanStatus status{};
+  NimbraPlanStatus status{};
   tovi::DStr::strcpy_x(status.szChannelId, sizeof(status.szChannelId), channelId);
   status.nPlanId = planId;
   status.byEnable = enable ? 1 : 0;
@@ -159,7 +153,7 @@ int CRecordConfig::HandleQueryMotionRecordPlanByChannelID(int nPlatformHandle, c
 // Both channel queries: the answer replaces the channel's cache entry on success only.
 int CRecordConfig::QueryChannelPlans(bool bMotion, int nPlatformHandle, const std::string& channelId,
                                      int nRequestNum) {
-  const ChannelField channel(channelId);
+  const CChannelField channel(channelId);
   ChannelRecordPlans answer;
   int ret = 0;
   if (bMotion) {
@@ -185,7 +179,7 @@ int CRecordConfig::QueryChannelPlans(bool bMotion, int nPlatformHandle, const st
 int CRecordConfig::HandleQueryRecordPlanByPlanID(int nPlatformHandle, const std::string& channelId,
                                                  unsigned int planId, int nRequestNum) {
   static const char kFunction[] = "Orvane::CRecordConfig::HandleQueryRecordPlanByPlanID";
-  const ChannelField channel(channelId);
+  const CChannelField channel(channelId);
   NimbraStoragePlanRecord record{};
   const int ret = Nimbra_GetStoragePlan(nPlatformHandle, planId, channel.text, &record);
   if (ret != 0) {
@@ -255,18 +249,15 @@ int CRecordConfig::HandleDelBatchMotionRecordPlan(int nPlatformHandle, const std
 int CRecordConfig::DeletePlans(int nKind, int nPlatformHandle, const std::vector<unsigned int>& planIds,
                                int nRequestNum) {
   if (planIds.empty()) return 0;
-  const std::vector<uint32_t> ids(planIds.begin(), planIds.end());
-  NimbraPlanIdList list{};
-  list.nCount = static_cast<int32_t>(ids.size());
-  list.pPlanIds = ids.data();
+  const CPlanIdList list(planIds);
   int ret = 0;
   if (nKind == kDelBatchMotionRecordPlan) {
-    ret = Nimbra_DeleteMotionStoragePlans(nPlatformHandle, &list);
+    ret = Nimbra_DeleteMotionStoragePlans(nPlatformHandle, list.Get());
     ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordConfig::HandleDelBatchMotionRecordPlan", ret,
                       "Nimbra_DeleteMotionStoragePlans return succeed.",
                       "Nimbra_DeleteMotionStoragePlans return failed, error code = %d.");
   } else {
-    ret = Nimbra_DeleteStoragePlans(nPlatformHandle, &list);
+    ret = Nimbra_DeleteStoragePlans(nPlatformHandle, list.Get());
     ORVANE_LOG_RESULT(kLogFile, "Orvane::CRecordConfig::HandleDelBatchRecordPlan", ret,
                       "Nimbra_DeleteStoragePlans return succeed.",
                       "Nimbra_DeleteStoragePlans return failed, error code = %d.");

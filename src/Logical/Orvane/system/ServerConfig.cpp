@@ -200,14 +200,15 @@ int CServerConfig::CallWithServerId(int (*pfnCall)(int, const char*), int nPlatf
 }
 
 int CServerConfig::HandleDelServer(int nPlatformHandle, const std::string& strServerId) {
-  return CallWithServerId(Nimbra_DeleteServerInfo, nPlatformHandle, strServerId, "Orvane::CServerConfig::HandleDelServer",
-                          "Nimbra_DeleteServerInfo success.", "Nimbra_DeleteServerInfo failed. error code = %d",
-                          kDelServer);
+  return CallWithServerId(Nimbra_DeleteServerInfo, nPlatformHandle, strServerId,
+                          "Orvane::CServerConfig::HandleDelServer", "Nimbra_DeleteServerInfo success.",
+                          "Nimbra_DeleteServerInfo failed. error code = %d", kDelServer);
 }
 
 int CServerConfig::HandleEnableServer(int nPlatformHandle, const std::string& strServerId) {
-  return CallWithServerId(Nimbra_EnableServer, nPlatformHandle, strServerId, "Orvane::CServerConfig::HandleEnableServer",
-                          "Nimbra_EnableServer success.", "Nimbra_EnableServer failed. error code = %d", kEnableServer);
+  return CallWithServerId(Nimbra_EnableServer, nPlatformHandle, strServerId,
+                          "Orvane::CServerConfig::HandleEnableServer", "Nimbra_EnableServer success.",
+                          "Nimbra_EnableServer failed. error code = %d", kEnableServer);
 }
 
 int CServerConfig::HandleDisableServer(int nPlatformHandle, const std::string& strServerId) {
@@ -297,7 +298,7 @@ int CServerConfig::HandleExportServiceDebugLog(int nPlatformHandle, const Servic
   tovi::DStr::strcpy_x(request.szText1, sizeof(request.szText1), param.exportText1);
   request.nExportValue = param.exportValue;
   tovi::DStr::strcpy_x(request.szText2, sizeof(request.szText2), param.exportText2);
-  NimbraDebugLogExportResult result{};
+  NimbraExportAnswer result{};
   const int ret = Nimbra_ExportServiceDebugLog(nPlatformHandle, &request, &result);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CServerConfig::HandleExportServiceDebugLog", ret,
                     "Nimbra_ExportServiceDebugLog success.", "Nimbra_ExportServiceDebugLog failed. error code = %d");

@@ -22,12 +22,6 @@ void CSystemConfig::NotifyManualBackUp(const void*, int) {}
 
 void CSystemConfig::OnAutoBackUpEvent(const void*, int) {}
 
-void CSystemConfig::OnDeviceLogEvent(const void*, int) {}
-
-void CSystemConfig::OnNumberEvent(const void*, int) {}
-
-void CSystemConfig::NotifyExportOperateLogs(const void*, int) {}
-
 void CSystemConfig::OnSyncTaskEvent344(const void* pData, int nDataLen) {
   NotifySyncTask(kSyncTaskProgress344, pData, nDataLen);
 }

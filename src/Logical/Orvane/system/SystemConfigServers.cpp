@@ -28,6 +28,7 @@ enum Operation : int {
 
 enum ResultType : unsigned int {
   kServersList = 10205,
+  kFaultLogPage = 15001,
 };
 
 const char kAvailableServersQueue[] = "CStorageManager";
@@ -41,7 +42,9 @@ int CSystemConfig::QueryHotSpareStatus() {
   return Request(&CSystemConfig::HandleQueryHotSpareStatus, CurrentPlatformHandle());
 }
 
-int CSystemConfig::QueryServersList() { return Request(&CSystemConfig::HandleQueryServersList, CurrentPlatformHandle()); }
+int CSystemConfig::QueryServersList() {
+  return Request(&CSystemConfig::HandleQueryServersList, CurrentPlatformHandle());
+}
 
 int CSystemConfig::GetServersList(int nRequestNum, std::vector<ServersListEntry>& list) {
   return TakeStore(m_serversListResults, nRequestNum, list);
@@ -104,6 +107,9 @@ void CSystemConfig::SystemConfigCallback(unsigned int nType, const void* pRecord
       case kServersList:
         ConvertServersList(CRecord(pRecord), *static_cast<std::vector<ServersListEntry>*>(pUser));
         break;
+      case kFaultLogPage:
+        ConvertFaultLogPage(CRecord(pRecord), *static_cast<FaultLogPage*>(pUser));
+        break;
       default:
         break;
     }
@@ -114,7 +120,7 @@ void CSystemConfig::SystemConfigCallback(unsigned int nType, const void* pRecord
 
 // The status byte is notified whatever the outcome (0 when the platform leaves it).
 int CSystemConfig::HandleQueryHotSpareStatus(int nPlatformHandle, int nRequestNum) {
-  NimbraServerStatus status{};
+  NimbraByteFlag status{};
   const int ret = Nimbra_GetHotSpareStatus(nPlatformHandle, &status);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CSystemConfig::HandleQueryHotSpareStatus", ret,
                     "Nimbra_GetHotSpareStatus success", "Nimbra_GetHotSpareStatus failed. error code = %d");
@@ -170,7 +176,7 @@ int CSystemConfig::HandleConfigServerPort(int nPlatformHandle, const std::string
 }
 
 int CSystemConfig::HandleChangeServerStatue(int nPlatformHandle, bool bStatus) {
-  NimbraServerStatus status{};
+  NimbraByteFlag status{};
   status.byValue = bStatus ? 1 : 0;
   const int ret = Nimbra_ChangeServerStatus(nPlatformHandle, &status);
   ORVANE_LOG_RESULT_AT(kLogFile, "Orvane::CSystemConfig::HandleChangeServerStatue", ret,

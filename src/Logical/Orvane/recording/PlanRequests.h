@@ -1,0 +1,86 @@
+#pragma once
+// Arrays the plan requests point to, owned for the length of one platform
+// call: plan ids, and periods as zero-filled 40-byte entries.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Nimbra/NimbraBackup.h"
+#include "Nimbra/NimbraRecording.h"
+#include "Orvane/TimeTemplateRecords.h"
+#include "tovi/DStr.h"
+
+namespace Orvane {
+
+// A channel or device id as the platform takes it: a zero-filled field of
+// Width bytes holding the id, cut to fit.
+template <size_t Width>
+struct CIdField {
+  explicit CIdField(const std::string& id) { tovi::DStr::strcpy_x(text, static_cast<int>(Width), id); }
+  char text[Width] = {};
+};
+using CChannelField = CIdField<64>;
+using CDeviceField = CIdField<56>;
+
+// The plan id list record over a copy of the ids, in list order.
+class CPlanIdList {
+ public:
+  explicit CPlanIdList(const std::vector<unsigned int>& planIds) : m_ids(planIds.begin(), planIds.end()) {
+    m_list.nCount = static_cast<int32_t>(m_ids.size());
+    m_list.pPlanIds = m_ids.empty() ? nullptr : m_ids.data();
+  }
+  CPlanIdList(const CPlanIdList&) = delete;
+  CPlanIdList& operator=(const CPlanIdList&) = delete;
+
+  const NimbraPlanIdList* Get() const { return &m_list; }
+
+ private:
+  std::vector<uint32_t> m_ids;
+  NimbraPlanIdList m_list{};
+};
+
+// One entry per period, texts cut to their 20-byte fields. The block is never
+// null, also for no periods: a platform may test the pointer before the count.
+class CPlanPeriodArray {
+ public:
+  explicit CPlanPeriodArray(const std::vector<TimePeriod>& periods)
+      : m_nCount(static_cast<int32_t>(periods.size())), m_entries(std::max<size_t>(periods.size(), 1)) {
+    for (size_t i = 0; i < periods.size(); ++i) {
+      tovi::DStr::strcpy_x(m_entries[i].szBegin, sizeof(m_entries[i].szBegin), periods[i].beginTime);
+      tovi::DStr::strcpy_x(m_entries[i].szEnd, sizeof(m_entries[i].szEnd), periods[i].endTime);
+    }
+  }
+  CPlanPeriodArray(const CPlanPeriodArray&) = delete;
+  CPlanPeriodArray& operator=(const CPlanPeriodArray&) = delete;
+
+  int32_t Count() const { return m_nCount; }
+  const NimbraPlanPeriod* Data() const { return m_entries.data(); }
+
+ private:
+  int32_t m_nCount;
+  std::vector<NimbraPlanPeriod> m_entries;
+};
+
+// One page of a plan's operation logs (storage plans and backup plans).
+inline NimbraPlanLogQuery PlanLogQuery(unsigned int planId, int pageIndex, int pageSize) {
+  NimbraPlanLogQuery query{};
+  query.nPageIndex = pageIndex;
+  query.nPageSize = pageSize;
+  query.nPlanId = planId;
+  return query;
+}
+
+// The page query with a filter and a search text (channel backup plans, file backup plans).
+inline NimbraFilteredPageQuery FilteredPageQuery(int pageIndex, int pageSize, const std::string& filterText,
+                                                 const std::string& searchText) {
+  NimbraFilteredPageQuery query{};
+  query.nPageIndex = pageIndex;
+  query.nPageSize = pageSize;
+  tovi::DStr::strcpy_x(query.szFilterText, sizeof(query.szFilterText), filterText);
+  tovi::DStr::strcpy_x(query.szSearchText, sizeof(query.szSearchText), searchText);
+  return query;
+}
+
+}  // namespace Orvane
