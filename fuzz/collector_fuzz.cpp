@@ -1,13 +1,15 @@
 // Fuzz target of the list collector: every code it knows, with a record built
-// from the fuzzer's bytes as the platform would lay it out. Counts are the
-// fuzzer's (small positive, zero, negative, the most negative), element arrays
-// hold count elements of the code's stride filled with the fuzzer's bytes,
-// element pointers may be null, and texts behind pointers point into a copy
-// of the input (NUL-terminated) or are null. Each block is its own exact-size
-// allocation, so a read past a field or an array is caught by the sanitizer.
+// from the fuzzer's bytes as the platform would lay it out (FuzzInput.h):
+// counts over the whole 32-bit range, element arrays of exactly their count
+// or null pointers, texts behind pointers into a copy of the input
+// (NUL-terminated) or null, each block its own exact-size allocation.
+//
+// The managers' own list callbacks (server and system configuration) are
+// driven the same way, from the same table.
 //
 // A code added to the collector needs its shape here: the target stops with a
-// message naming the code until it has one.
+// message naming the code until it has one. A type added to a manager's own
+// callback needs one too (nothing can find those types for it).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -33,11 +35,11 @@
 #include "Orvane/SystemServiceRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "Orvane/ValueRecords.h"
-#include "FuzzBytes.h"
-#include "collection/EventConfigConverters.h"
+#include "FuzzInput.h"
 #include "Nimbra/NimbraInspection.h"
 #include "Orvane/IRealInspection.h"
 #include "collection/CaseConverters.h"
+#include "collection/EventConfigConverters.h"
 #include "collection/ListCollector.h"
 #include "collection/ServerConverters.h"
 #include "system/ServerConfig.h"
@@ -46,21 +48,11 @@
 
 namespace {
 
-constexpr size_t kNone = SIZE_MAX;
-
-// A list inside a header: where its count and element pointer are, the
-// element stride, where an element keeps a pointer to a text (if it does),
-// and the lists that each element holds in turn.
-struct ListShape {
-  size_t countAt;
-  size_t pointerAt;
-  size_t stride;
-  size_t textPointerAt;
-  std::vector<ListShape> nested = {};
-  // Where an element gives the byte length of the data its text pointer
-  // designates; the length stays within what the pointer reaches.
-  size_t textLengthAt = kNone;
-};
+using FuzzInput::kNone;
+using FuzzInput::ListShape;
+using FuzzInput::Nested;
+using FuzzInput::Plain;
+using FuzzInput::TimeTemplateDays;
 
 struct Shape {
   std::vector<unsigned int> codes;
@@ -113,11 +105,6 @@ void RunSystemCallback(unsigned int code, const void* record) {
   RunCallback<Output, &Orvane::CSystemConfig::SystemConfigCallback>(code, record);
 }
 
-ListShape Plain(size_t stride, size_t textPointerAt = kNone) { return {0, 8, stride, textPointerAt}; }
-// A list whose elements hold lists of their own.
-ListShape Nested(size_t countAt, size_t pointerAt, size_t stride, std::vector<ListShape> nested = {}) {
-  return {countAt, pointerAt, stride, kNone, std::move(nested)};
-}
 Shape PlainShape(std::vector<unsigned int> codes, size_t stride, void (*run)(unsigned int, const void*),
                  size_t textPointerAt = kNone) {
   return {std::move(codes), 16, {Plain(stride, textPointerAt)}, 0, kNone, run};
@@ -191,12 +178,6 @@ ListShape CaseOperateLogs() {
   return logs;
 }
 
-// The seven day slots of a time template record, each a list of 30-byte periods.
-std::vector<ListShape> TimeTemplateDays() {
-  std::vector<ListShape> days;
-  for (size_t day = 0; day < 7; ++day) days.push_back(Nested(264 + 16 * day, 272 + 16 * day, 30));
-  return days;
-}
 // The sources and the twelve arrays of the eleven blocks of an alarm plan.
 std::vector<ListShape> AlarmPlanLists() {
   return {
@@ -360,114 +341,26 @@ void CheckEveryCodeHasAShape() {
   }
 }
 
-using OrvaneFuzz::CBytes;
-
-// The blocks of one record; they live until the collector has returned.
-class CRecordBuilder {
- public:
-  CRecordBuilder(CBytes& bytes, const uint8_t* data, size_t size) : m_bytes(bytes) {
-    m_pool = Block(size + 1);
-    if (size) std::memcpy(m_pool, data, size);
-    m_pool[size] = '\0';
-    m_poolSize = size + 1;
-  }
-
-  char* Block(size_t size) {
-    m_blocks.emplace_back(new char[size ? size : 1]);
-    return m_blocks.back().get();
-  }
-
-  // Small positive counts (arrays are really that long), zero and negatives.
-  int32_t Count() {
-    const uint8_t choice = m_bytes.Byte();
-    switch (choice >> 5) {
-      case 5:
-        return 0;
-      case 6:
-        return -1 - (m_bytes.Int() & INT_MAX);  // any negative
-      case 7:
-        return (choice & 1) ? INT_MIN : -1;
-      default:
-        return choice & 7;
-    }
-  }
-
-  // A byte length for data at `at` (in the input's copy, or null): within what
-  // is left of the copy there, or zero, or negative.
-  int32_t Length(const char* at) {
-    const uint8_t choice = m_bytes.Byte();
-    if ((choice & 7) == 7) return -1 - (m_bytes.Int() & INT_MAX);
-    if (!at) return (choice & 7) == 6 ? 0 : static_cast<int32_t>(m_bytes.Byte());
-    const size_t left = static_cast<size_t>(m_pool + m_poolSize - at);
-    return static_cast<int32_t>(static_cast<size_t>(m_bytes.Byte() << 8 | m_bytes.Byte()) % (left + 1));
-  }
-
-  // A pointer into the input's copy, or null.
-  const char* TextPointer() {
-    const uint8_t choice = m_bytes.Byte();
-    if ((choice & 3) == 0) return nullptr;
-    return m_pool + (static_cast<size_t>(m_bytes.Byte()) << 8 | m_bytes.Byte()) % m_poolSize;
-  }
-
-  void PutPointer(char* at, const void* pointer) { std::memcpy(at, &pointer, sizeof(pointer)); }
-
-  // Fills one list of the header: count, and a null pointer or an array.
-  void List(char* header, const ListShape& list) {
-    const int32_t count = Count();
-    std::memcpy(header + list.countAt, &count, sizeof(count));
-    char* items = nullptr;
-    if (m_bytes.Byte() & 7) {
-      const size_t elements = count > 0 ? static_cast<size_t>(count) : 0;
-      items = Block(elements * list.stride);
-      m_bytes.Fill(items, elements * list.stride);
-      if (list.textPointerAt != kNone)
-        for (size_t i = 0; i < elements; ++i) {
-          char* item = items + i * list.stride;
-          const char* text = TextPointer();
-          PutPointer(item + list.textPointerAt, text);
-          if (list.textLengthAt != kNone) {
-            const int32_t length = Length(text);
-            std::memcpy(item + list.textLengthAt, &length, sizeof(length));
-          }
-        }
-      for (size_t i = 0; i < elements; ++i)
-        for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
-    }
-    PutPointer(header + list.pointerAt, items);
-  }
-
-  const void* Build(const Shape& shape) {
-    size_t size = shape.headerSize;
-    int32_t inlineCount = 0;
-    if (shape.inlineStride) {
-      inlineCount = Count();
-      if (inlineCount > 0) size += static_cast<size_t>(inlineCount) * shape.inlineStride;
-    }
-    char* header = Block(size);
-    m_bytes.Fill(header, size);
-    if (shape.inlineStride) std::memcpy(header, &inlineCount, sizeof(inlineCount));
-    for (const ListShape& list : shape.lists) List(header, list);
-    if (shape.textPointerAt != kNone) PutPointer(header + shape.textPointerAt, TextPointer());
-    return header;
-  }
-
- private:
-  CBytes& m_bytes;
-  std::vector<std::unique_ptr<char[]>> m_blocks;
-  char* m_pool = nullptr;
-  size_t m_poolSize = 0;
-};
+// The record of a shape: its header, with inline elements when it has them,
+// and its lists.
+const void* Build(FuzzInput::CRecordBuilder& builder, const Shape& shape) {
+  char* header = shape.inlineStride ? builder.InlineHeader(shape.headerSize, 0, shape.headerSize, shape.inlineStride)
+                                    : builder.Elements(1, shape.headerSize);
+  for (const ListShape& list : shape.lists) builder.List(header, list);
+  if (shape.textPointerAt != kNone) builder.PutPointer(header + shape.textPointerAt, builder.TextPointer());
+  return header;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool checked = (CheckEveryCodeHasAShape(), true);
   (void)checked;
-  CBytes bytes(data, size);
+  FuzzInput::CBytes bytes(data, size);
   const std::vector<Shape>& shapes = Shapes();
   const Shape& shape = shapes[bytes.Byte() % shapes.size()];
   const unsigned int code = shape.codes[bytes.Byte() % shape.codes.size()];
-  CRecordBuilder builder(bytes, data, size);
-  shape.run(code, builder.Build(shape));
+  FuzzInput::CRecordBuilder builder(bytes, data, size);
+  shape.run(code, Build(builder, shape));
   return 0;
 }

@@ -1,12 +1,15 @@
 // Fuzz target of the quick-command XML parser: the fuzzer's bytes are the
-// user data as the platform hands it over (a writable, NUL-terminated text),
-// parsed in place with their exact length. Checks that what the list held
+// user data as the platform hands it over, parsed in place with their exact
+// length, in a writable buffer of exactly that length with no NUL after it
+// (a read past the text is caught by the sanitizer). Checks that what the list held
 // before is kept, that zero and negative lengths add nothing, and that the
 // commands found print and parse back to themselves.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,10 @@ void Fail(const char* what) {
   std::abort();
 }
 
-// A writable, NUL-terminated copy, as the platform's buffer is.
-std::vector<char> Buffer(const char* data, size_t size) {
-  std::vector<char> buffer(data, data + size);
-  buffer.push_back('\0');
+// A writable copy in an allocation of exactly its length.
+std::unique_ptr<char[]> Buffer(const char* data, size_t size) {
+  std::unique_ptr<char[]> buffer(new char[size]);
+  if (size) std::memcpy(buffer.get(), data, size);
   return buffer;
 }
 
@@ -49,23 +52,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   earlier.nMethod = 1;
   earlier.strName = "earlier";
   Commands commands{earlier};
-  std::vector<char> buffer = Buffer(text, size);
-  Orvane::ParseQuickCommandXml(buffer.data(), static_cast<int>(size), commands);
+  std::unique_ptr<char[]> buffer = Buffer(text, size);
+  Orvane::ParseQuickCommandXml(buffer.get(), static_cast<int>(size), commands);
   if (commands.empty() || !Same(commands[0], earlier)) Fail("the list's earlier content changed");
 
   for (int length : {0, -1, INT_MIN}) {
-    std::vector<char> untouched = Buffer(text, size);
+    std::unique_ptr<char[]> untouched = Buffer(text, size);
     Commands none;
-    Orvane::ParseQuickCommandXml(untouched.data(), length, none);
+    Orvane::ParseQuickCommandXml(untouched.get(), length, none);
     if (!none.empty()) Fail("a zero or negative length added commands");
   }
 
   const Commands found(commands.begin() + 1, commands.end());
   std::string printed;
   Orvane::WriteQuickCommandXml(found, printed);
-  std::vector<char> reread = Buffer(printed.data(), printed.size());
+  std::unique_ptr<char[]> reread = Buffer(printed.data(), printed.size());
   Commands again;
-  Orvane::ParseQuickCommandXml(reread.data(), static_cast<int>(printed.size()), again);
+  Orvane::ParseQuickCommandXml(reread.get(), static_cast<int>(printed.size()), again);
   if (!Same(found, 0, again)) Fail("the commands found do not print and parse back to themselves");
   return 0;
 }

@@ -4,11 +4,20 @@
 # installed, the fuzz preset is built and the libFuzzer binary runs for a few
 # seconds starting from the committed corpus. New inputs go to a scratch
 # directory, so the corpus is left as committed; a crash input is kept in
-# build/fuzz/artifacts/. FUZZ_SECONDS sets the length of the run (default 5).
+# build/fuzz/artifacts/. FUZZ_SECONDS is the one time budget of the whole
+# run, shared evenly by the targets (default 5 seconds a target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${FUZZ_SECONDS:-5}"
+# Every target fuzz/CMakeLists.txt declares, so none is left out of the run.
+mapfile -t targets < <(sed -n 's/^orvane_fuzz_target(\([a-z_]*\))$/\1/p' fuzz/CMakeLists.txt)
+if [ "${#targets[@]}" -eq 0 ]; then
+  echo "fuzz: no target found in fuzz/CMakeLists.txt" >&2
+  exit 1
+fi
+total="${FUZZ_SECONDS:-$((5 * ${#targets[@]}))}"
+seconds=$((total / ${#targets[@]}))
+if [ "$seconds" -lt 1 ]; then seconds=1; fi
 jobs="$(nproc)"
 if [ "$jobs" -gt 8 ]; then jobs=8; fi
 
@@ -25,7 +34,6 @@ if ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer -o "$scratch/probe" - >/de
   exit 0
 fi
 
-targets=(collector_fuzz quick_command_fuzz)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}" -j "$jobs"
 

@@ -188,13 +188,22 @@ TEST(SaveResultConvertersTest, NoItemsOrAHostileItemCountLeaveTheFailures) {
   }
 }
 
-TEST(SaveResultConvertersTest, ACountWithoutItemsGivesDefaultFailures) {
-  Orvane::EventOperateResult result;
-  Collect(11100, SaveAnswer(2, {}, {}), result);
-  ASSERT_EQ(2u, result.failures.size());
-  EXPECT_EQ("", result.failures[1].id);
-  EXPECT_EQ(0, result.failures[1].code);
-  EXPECT_TRUE(result.ids.empty());
+// A 16-byte answer whose count says millions while it carries no item must
+// not ask for gigabytes: the failures hold what the answer carries, none.
+TEST(SaveResultConvertersTest, ACountWithoutItemsGivesNoMoreFailuresThanCarried) {
+  for (int32_t count : {1, 2, 50000000, INT_MAX}) {
+    for (unsigned int code : {11100u, 11102u}) {
+      Orvane::EventOperateResult result = FiveEarlierFailures();
+      Collect(code, SaveAnswer(count, {}, {}), result);
+      EXPECT_TRUE(result.failures.empty()) << count;
+      EXPECT_EQ((Texts{"earlier"}), result.ids);
+    }
+    Blob header(16);
+    header.Set<int32_t>(0, count);
+    std::vector<Orvane::EventFailInfo> failures{{"a", "b", "c", 1}};
+    Collect(11101, header, failures);
+    EXPECT_TRUE(failures.empty()) << count;
+  }
 }
 
 TEST(SaveResultConvertersTest, StatusAnswerReadsItemsOnly) {

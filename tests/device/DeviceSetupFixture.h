@@ -2,7 +2,8 @@
 // A ready device manager whose own handle (3) differs from the user manager's
 // current one (7), so a test sees which of the two a call or a notification
 // carries; and small readers of what the stand-in recorded. Every test ends by
-// checking that no log line carries a device password (DeviceSecrets.h).
+// checking that no log line or notification carries a piece of a device
+// password (DeviceSecrets.h).
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -33,7 +34,7 @@ class DeviceSetupTest : public PlatformTest {
 
   void TearDown() override {
     EXPECT_TRUE(PumpIdle());
-    ExpectNoDeviceSecretLogged();
+    ExpectNoDeviceSecretLeaked(observer.params);
     device->RemoveObserver(&observer);
     PlatformTest::TearDown();
   }

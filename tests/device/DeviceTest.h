@@ -1,7 +1,7 @@
 #pragma once
 // A device manager for handle 3 whose user manager reports handle 5, with a
 // recording observer. Every test of this fixture ends by checking that no log
-// line carries a device password (DeviceSecrets.h).
+// line or notification carries a piece of a device password (DeviceSecrets.h).
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -27,7 +27,7 @@ class DeviceTest : public PlatformTest {
 
   void TearDown() override {
     EXPECT_TRUE(PumpIdle());
-    ExpectNoDeviceSecretLogged();
+    ExpectNoDeviceSecretLeaked(observer.params);
     manager->RemoveObserver(&observer);
     PlatformTest::TearDown();
   }

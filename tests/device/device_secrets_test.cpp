@@ -46,7 +46,7 @@ TEST_F(DeviceSetupTest, DevicePasswordsReachNoLogLine) {
   EXPECT_EQ(NimbraStub::CallCount("Nimbra_EncodeDevicePWD"), 2u);
   EXPECT_GE(LogLines().size(),
             7u);  // success and failure lines of the operations above
-  ExpectNoDeviceSecretLogged();
+  ExpectNoDeviceSecretLeaked(observer.params);
 }
 
 }  // namespace

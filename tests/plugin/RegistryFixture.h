@@ -52,6 +52,15 @@ class RegistryTest : public PlatformTest {
  protected:
   Orvane::CRemoteConfigManager& Registry() { return *delegate->GetRemoteConfigManager(); }
   void Start() { delegate->Initialize(&user, &group); }
+  // Every manager of the handle's set exists, for that handle, and takes requests.
+  void ExpectReadySet(int nPlatformHandle) {
+    ForEachKind([&](auto kind) {
+      auto pManager = Registry().FindManager<decltype(kind)::value>(nPlatformHandle);
+      ASSERT_NE(pManager, nullptr);
+      EXPECT_TRUE(pManager->IsReady()) << static_cast<int>(decltype(kind)::value);
+      EXPECT_EQ(pManager->GetPlatformHandle(), nPlatformHandle);
+    });
+  }
   UserLogical::ServerMessage Message(int nCode, int nPlatformHandle) {
     UserLogical::ServerMessage message;
     message.nCode = nCode;

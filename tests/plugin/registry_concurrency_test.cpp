@@ -27,12 +27,9 @@ TEST_F(RegistryTest, StartAndStopRaceLoginsAndLookupsSafely) {
   notifier.join();
   ASSERT_TRUE(PumpIdle());
   EXPECT_EQ(user.ObserverCount(), 0u);
-  // An event already on its way may still create a set after the last stop,
-  // but without the user manager: nothing of it takes requests.
-  ForEachKind([&](auto kind) {
-    auto pManager = Registry().FindManager<decltype(kind)::value>(7);
-    EXPECT_TRUE(!pManager || !pManager->IsReady());
-  });
+  // An event on its way at the last stop ended before the stop returned, and
+  // a stopped registry creates nothing.
+  ForEachKind([&](auto kind) { EXPECT_EQ(Registry().FindManager<decltype(kind)::value>(7), nullptr); });
 }
 
 TEST_F(RegistryTest, ManagersCreatedWhileStartedAreReady) {

@@ -69,12 +69,7 @@ TEST_F(RegistryTest, OtherUserManagerEventsCreateNothing) {
 TEST_F(RegistryTest, EveryManagerIsReadyAtOnce) {
   Start();
   user.ReportLogin(7);
-  ForEachKind([&](auto kind) {
-    auto pManager = Registry().FindManager<decltype(kind)::value>(7);
-    ASSERT_NE(pManager, nullptr);
-    EXPECT_TRUE(pManager->IsReady()) << static_cast<int>(decltype(kind)::value);
-    EXPECT_EQ(pManager->GetPlatformHandle(), 7);
-  });
+  ExpectReadySet(7);
   EXPECT_EQ(Registry().FindManager<ManagerKind::Investigation>(7)->GroupManager(), &group);
   EXPECT_NE(delegate->GetAudioFileManager(7)->GetAudioFileList("all"), -1);
 }
@@ -100,14 +95,11 @@ TEST_F(RegistryTest, InitializeWithAMissingManagerDoesNothing) {
   EXPECT_EQ(user.nAddObserverCalls, 0);
   user.ReportLogin(7);
   EXPECT_EQ(delegate->GetAudioFileManager(7), nullptr);
+  // Handed a login by hand while never started, it creates nothing: such a
+  // set could never take a request.
   Registry().OnUserManagerEvent({0, 7});
-  // Created by hand without a user manager, the managers stay not ready.
-  auto pManager = Registry().FindManager<ManagerKind::AudioFileManager>(7);
-  ASSERT_NE(pManager, nullptr);
-  EXPECT_FALSE(pManager->IsReady());
-  auto files = delegate->GetAudioFileManager(7);
-  ASSERT_NE(files, nullptr);
-  EXPECT_EQ(files->GetAudioFileList("all"), -1);
+  ForEachKind([&](auto kind) { EXPECT_EQ(Registry().FindManager<decltype(kind)::value>(7), nullptr); });
+  for (const auto& get : AllGetters(*delegate)) EXPECT_EQ(get(7), nullptr);
 }
 
 TEST_F(RegistryTest, InitializingTwiceLeavesOneRegistration) {

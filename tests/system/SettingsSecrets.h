@@ -1,10 +1,8 @@
 #pragma once
 // The secrets the settings tests hand to the system configuration manager
 // (mail, LDAP and outside-database passwords, the four FTP texts, the texts
-// and attachment bytes of a mail), and the scan that every settings test runs
-// at its end: no run of six or more characters of a secret, of its encoded
-// form or of that form without its prefix, may stand in a log line or in a
-// notification.
+// and attachment bytes of a mail), and the shared secret scan that every
+// settings test runs over the log and the notifications at its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "Nimbra/NimbraTestPassword.h"
 #include "Orvane/ISystemConfig.h"
 #include "support/Platform.h"
+#include "support/SecretScan.h"
 #include "system/SystemConfigFixture.h"
 
 namespace OrvaneTest {
@@ -25,53 +24,50 @@ const char kMailFirstText[] = "Bodyone-Oscar";
 const char kMailSecondText[] = "Bodytwo-Papa";
 const char kAttachmentBytes[] = "Qrx#Quebec-77";
 
-inline const std::vector<std::string>& SettingsSecrets() {
-  static const std::vector<std::string> secrets = [] {
-    std::vector<std::string> all = {kMailPassword, kLdapPassword,  kMailFirstText,
-                                    kMailSecondText, kAttachmentBytes};
-    for (const char* text : kFtpTexts) all.push_back(text);
-    const std::string encoded = NimbraStub::TestEncodeDevicePassword(kDataBasePassword);
-    all.push_back(kDataBasePassword);
-    all.push_back(encoded);
-    all.push_back(encoded.substr(std::string("test-encoded:").size()));
+// The scan of every settings secret, and of the database password's encoded
+// form with and without its prefix (support/SecretScan.h).
+inline const CSecretScan& SettingsSecretScan() {
+  static const CSecretScan scan = [] {
+    CSecretScan all;
+    for (const char* secret : {kMailPassword, kLdapPassword, kMailFirstText, kMailSecondText, kAttachmentBytes})
+      all.Secret(secret);
+    for (const char* text : kFtpTexts) all.Secret(text);
+    all.Secret(kDataBasePassword).Encoded(NimbraStub::TestEncodeDevicePassword(kDataBasePassword), "test-encoded:");
     return all;
   }();
-  return secrets;
+  return scan;
 }
 
-// The first run of six characters of a secret found in the text, or empty.
-inline std::string FindSecretPiece(const std::string& text) {
-  const size_t kRun = 6;
-  for (const std::string& secret : SettingsSecrets())
-    for (size_t at = 0; at + kRun <= secret.size(); ++at) {
-      const std::string piece = secret.substr(at, kRun);
-      if (text.find(piece) != std::string::npos) return piece;
-    }
-  return std::string();
-}
-
-// Every text a system notification carries.
-inline std::vector<std::string> NotificationTexts(const SystemParam& param) {
-  std::vector<std::string> texts = {param.text1,         param.text2,         param.text3,
-                                    param.serverText,    param.keyText1,      param.keyText2,
-                                    param.syncTaskText1, param.syncTaskText2, param.upgradeTaskId,
-                                    param.deviceLogEvent.text1, param.deviceLogEvent.text2};
-  for (const auto& state : param.upgradeDeviceStates) {
-    texts.push_back(state.stateText);
-    texts.push_back(state.deviceId);
+// Every text field of a system notification, by name.
+inline CSecretScan::Fields SystemNotificationFields(const SystemParam& p) {
+  CSecretScan::Fields fields = {{"text1", p.text1},
+                                {"text2", p.text2},
+                                {"text3", p.text3},
+                                {"serverText", p.serverText},
+                                {"keyText1", p.keyText1},
+                                {"keyText2", p.keyText2},
+                                {"syncTaskText1", p.syncTaskText1},
+                                {"syncTaskText2", p.syncTaskText2},
+                                {"upgradeTaskId", p.upgradeTaskId},
+                                {"deviceLogEvent.text1", p.deviceLogEvent.text1},
+                                {"deviceLogEvent.text2", p.deviceLogEvent.text2}};
+  for (const auto& state : p.upgradeDeviceStates) {
+    fields.push_back({"upgradeDeviceStates.stateText", state.stateText});
+    fields.push_back({"upgradeDeviceStates.deviceId", state.deviceId});
   }
-  for (const auto& entry : param.deviceLogEvent.entries)
-    for (const std::string* text : {&entry.text1, &entry.text2, &entry.text3, &entry.text4}) texts.push_back(*text);
-  return texts;
+  for (const auto& entry : p.deviceLogEvent.entries)
+    for (const std::string* text : {&entry.text1, &entry.text2, &entry.text3, &entry.text4})
+      fields.push_back({"deviceLogEvent.entries", *text});
+  return fields;
 }
 
+// No log line and no notification field holds a piece of a settings secret
+// (no field carries one by design).
 inline void ExpectNoSettingsSecret(const std::vector<tovi::LogLine>& lines, const std::vector<SystemParam>& params) {
-  for (const tovi::LogLine& line : lines)
-    for (const std::string* text : {&line.text, &line.function, &line.module, &line.file})
-      EXPECT_EQ(FindSecretPiece(*text), "") << line.function << ": " << line.text;
+  EXPECT_TRUE(SettingsSecretScan().LogIsClean(lines));
   for (const SystemParam& param : params)
-    for (const std::string& text : NotificationTexts(param))
-      EXPECT_EQ(FindSecretPiece(text), "") << "operation " << param.operation;
+    EXPECT_TRUE(SettingsSecretScan().NotificationIsClean(SystemNotificationFields(param)))
+        << "operation " << param.operation;
 }
 
 // The system configuration fixture with the scan over every log line and

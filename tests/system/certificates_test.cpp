@@ -299,11 +299,11 @@ std::vector<std::pair<std::string, std::string>> Texts(const SystemParam& param)
 // keys reach no log line; the imported texts reach no notification; the keys
 // reach the observers in the key fields only.
 TEST_F(CertificateTest, CertificatesAndKeysReachNoLogLine) {
-  const std::vector<std::string> imported = {"IMPORT-CERT-7a1f", "IMPORT-KEY-93bd", "IMPORT-PASS-55e0",
-                                             "APPLE-DATA-c4d2", "APPLE-PASS-0b8e"};
-  const std::vector<std::string> keys = {"QUILLO-KEY-PUB-1d9a", "QUILLO-KEY-PRIV-6f2c"};
-  const std::vector<std::string> notified = {"APPLE-CERT-e3a7", "APPLE-EXPORT-41bb", "HTTPS-EXPORT-8d0c",
-                                             "APPLE-OUTPUT-2f6e"};
+  // No two texts share a run of six characters, so each scan names only its own.
+  const std::vector<std::string> imported = {"cert7a1fQzw", "key93bdWyx", "pass55e0Rvu", "data4cd2Tst",
+                                             "word0b8eUrq"};
+  const std::vector<std::string> keys = {"pub1d9aKpo", "priv6f2cLnm"};
+  const std::vector<std::string> notified = {"apple3e7aJkl", "expo41bbHij", "https8d0cGfe", "outp2f6eDcb"};
   Blob key(128);
   key.Text(0, 64, keys[0]).Text(64, 64, keys[1]);
   for (int ret : {0, 14}) {
@@ -335,16 +335,24 @@ TEST_F(CertificateTest, CertificatesAndKeysReachNoLogLine) {
   }
   ASSERT_EQ(observer.params.size(), 20u);
   EXPECT_GE(LogLines().size(), 16u);
-  std::vector<std::string> secrets = imported;
-  secrets.insert(secrets.end(), keys.begin(), keys.end());
-  secrets.insert(secrets.end(), notified.begin(), notified.end());
-  ExpectNoSecretLogged(secrets);
+  // Neither the certificate texts nor the keys are logged; the texts reach no
+  // notification, the keys only their two fields.
+  CSecretScan all;
+  CSecretScan certificates;
+  for (const std::string& text : imported) {
+    all.Secret(text);
+    certificates.Secret(text);
+  }
+  for (const std::string& text : keys) all.Secret(text);
+  for (const std::string& text : notified) all.Secret(text);
+  CSecretScan keyScan;
+  for (const std::string& text : keys) keyScan.Secret(text);
+  EXPECT_TRUE(all.LogIsClean(LogLines()));
   size_t keysSeen = 0;
   for (const SystemParam& param : observer.params) {
-    for (const auto& text : Texts(param)) {
-      ExpectNoSecretIn(text.first, text.second, imported);
-      if (text.first != "keyText1" && text.first != "keyText2") ExpectNoSecretIn(text.first, text.second, keys);
-    }
+    const CSecretScan::Fields fields = Texts(param);
+    EXPECT_TRUE(certificates.NotificationIsClean(fields));
+    EXPECT_TRUE(keyScan.NotificationIsClean(fields, {"keyText1", "keyText2"}));
     if (param.keyText1 == keys[0] && param.keyText2 == keys[1]) ++keysSeen;
   }
   EXPECT_EQ(keysSeen, 1u);  // the accepted generation only

@@ -172,13 +172,16 @@ TEST_F(FtpLdapSettingsTest, DistinguishedNameIsNotifiedOnSuccessAndFailure) {
   EXPECT_EQ(Finish(0).text2, FullField('n', 128));
 }
 
-// The scan itself: a planted piece of a secret is found in a log line and in a notification.
+// The settings scan covers every settings secret: a planted piece of one is
+// found in a log line and in a notification.
 TEST(SettingsSecretScanTest, FindsAPieceOfAnySecret) {
-  EXPECT_EQ(FindSecretPiece("nothing to see"), "");
-  EXPECT_NE(FindSecretPiece(std::string("x") + std::string(kLdapPassword).substr(3, 6) + "y"), "");
+  const CSecretScan& scan = SettingsSecretScan();
+  EXPECT_EQ(scan.FindPiece("nothing to see"), "");
+  EXPECT_EQ(scan.FindPiece("test-encoded:"), "");  // the prefix alone is no secret
+  EXPECT_NE(scan.FindPiece(std::string("x") + std::string(kLdapPassword).substr(3, 6) + "y"), "");
   const std::string encoded = NimbraStub::TestEncodeDevicePassword(kDataBasePassword);
-  EXPECT_NE(FindSecretPiece(encoded.substr(encoded.size() - 7)), "");
-  EXPECT_NE(FindSecretPiece(std::string(kFtpTexts[3]).substr(0, 6)), "");
+  EXPECT_NE(scan.FindPiece(encoded.substr(encoded.size() - 7)), "");
+  EXPECT_NE(scan.FindPiece(std::string(kFtpTexts[3]).substr(0, 6)), "");
 
   tovi::LogLine line;
   line.text = std::string("sent ") + std::string(kMailPassword).substr(0, 7);

@@ -13,6 +13,7 @@
 #include "Nimbra/NimbraTestPassword.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
+#include "support/SecretScan.h"
 #include "system/SystemConfig.h"
 
 namespace OrvaneTest {
@@ -20,10 +21,23 @@ namespace {
 
 using NimbraStub::Answer;
 
-class OutsideDataBaseConcurrencyTest : public PlatformTest {};
+const std::string kPasswords[2] = {"First#Base-1111", "Second#Base-22222222"};
+
+// The passwords the server hands over, and the shared scan of the log for
+// them and their encoded forms at the end of every test.
+class OutsideDataBaseConcurrencyTest : public PlatformTest {
+ protected:
+  void TearDown() override {
+    CSecretScan scan;
+    for (const std::string& password : kPasswords)
+      scan.Secret(password).Encoded(NimbraStub::TestEncodeDevicePassword(password), "test-encoded:");
+    EXPECT_TRUE(scan.LogIsClean(LogLines()));
+    PlatformTest::TearDown();
+  }
+};
 
 TEST_F(OutsideDataBaseConcurrencyTest, GetterSeesAWholePasswordWhileQueriesReplaceIt) {
-  const std::string passwords[2] = {"First#Base-1111", "Second#Base-22222222"};
+  const auto& passwords = kPasswords;
   std::atomic<int> served{0};
   NimbraStub::Script("Nimbra_GetOutsideDataBaseConfig", Answer().Do([&](const std::vector<void*>& raw) {
     auto* record = static_cast<NimbraOutsideDataBaseRecord*>(raw[1]);

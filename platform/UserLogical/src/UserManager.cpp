@@ -1,7 +1,5 @@
 #include "UserLogical/UserManager.h"
 
-#include <algorithm>
-
 #include <boost/make_shared.hpp>
 
 namespace UserLogical {
@@ -9,39 +7,15 @@ namespace UserLogical {
 ILoginManager::~ILoginManager() = default;
 IUserManager::~IUserManager() = default;
 
-namespace {
-
-template <class T>
-void RemoveFirst(std::vector<T*>& list, T* pItem) {
-  auto it = std::find(list.begin(), list.end(), pItem);
-  if (it != list.end()) list.erase(it);
-}
-
-}  // namespace
-
-void CLoginManager::AddLoginManagerObserver(ILoginManagerObserver* pObserver) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_observers.push_back(pObserver);
-}
-
-void CLoginManager::RemoveLoginManagerObserver(ILoginManagerObserver* pObserver) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  RemoveFirst(m_observers, pObserver);
-}
+void CLoginManager::AddLoginManagerObserver(ILoginManagerObserver* pObserver) { m_observers.Add(pObserver); }
+void CLoginManager::RemoveLoginManagerObserver(ILoginManagerObserver* pObserver) { m_observers.Remove(pObserver); }
 
 void CLoginManager::DeliverServerMessage(const ServerMessage& message) {
-  std::vector<ILoginManagerObserver*> observers;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    observers = m_observers;
-  }
-  for (ILoginManagerObserver* pObserver : observers) pObserver->OnLoginManagerMessage(message);
+  m_observers.ForEach([&message](ILoginManagerObserver* pObserver) { pObserver->OnLoginManagerMessage(message); });
 }
 
-size_t CLoginManager::ObserverCount() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_observers.size();
-}
+size_t CLoginManager::ObserverCount() { return m_observers.Count(); }
+bool CLoginManager::HasObserver(ILoginManagerObserver* pObserver) { return m_observers.Has(pObserver); }
 
 std::string CUserManager::GetResourceManagerName() { return "UserManager"; }
 std::string CUserManager::GetPluginName() { return "UserLogical"; }
@@ -54,15 +28,8 @@ boost::shared_ptr<ILoginManager> CUserManager::GetLoginManager(int nPlatformHand
   return it->second;
 }
 
-void CUserManager::AddUserManagerObserver(IUserManagerObserve* pObserver) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_observers.push_back(pObserver);
-}
-
-void CUserManager::RemoveUserManagerObserver(IUserManagerObserve* pObserver) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  RemoveFirst(m_observers, pObserver);
-}
+void CUserManager::AddUserManagerObserver(IUserManagerObserve* pObserver) { m_observers.Add(pObserver); }
+void CUserManager::RemoveUserManagerObserver(IUserManagerObserve* pObserver) { m_observers.Remove(pObserver); }
 
 void CUserManager::SetPlatformHandle(int nPlatformHandle) { m_nPlatformHandle.store(nPlatformHandle); }
 
@@ -88,12 +55,7 @@ void CUserManager::ReportLogin(int nPlatformHandle) {
 }
 
 void CUserManager::FireEvent(const UserManagerEvent& event) {
-  std::vector<IUserManagerObserve*> observers;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    observers = m_observers;
-  }
-  for (IUserManagerObserve* pObserver : observers) pObserver->OnUserManagerEvent(event);
+  m_observers.ForEach([&event](IUserManagerObserve* pObserver) { pObserver->OnUserManagerEvent(event); });
 }
 
 bool CUserManager::DeliverServerMessage(const ServerMessage& message) {
@@ -108,9 +70,6 @@ bool CUserManager::DeliverServerMessage(const ServerMessage& message) {
   return true;
 }
 
-size_t CUserManager::ObserverCount() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_observers.size();
-}
+size_t CUserManager::ObserverCount() { return m_observers.Count(); }
 
 }  // namespace UserLogical

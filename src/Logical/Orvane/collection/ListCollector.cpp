@@ -59,7 +59,8 @@ struct Entry {
 // To add a code: write its converter (free function, form above) in this
 // folder and add one line here per code, in numeric order. Codes that share a
 // converter get one line each. Give the code its record shape in
-// fuzz/collector_fuzz.cpp too: the corpus replay test fails until it has one.
+// fuzz/collector_fuzz.cpp too (one line of its Shapes() table), and seeds in
+// its corpus: the corpus replay test fails until it has one.
 // clang-format off
 const Entry kEntries[] = {
     {102, Run<ConvertDeviceDetail>},            // DeviceDetailInfo

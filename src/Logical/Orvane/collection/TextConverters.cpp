@@ -54,11 +54,12 @@ void ConvertTextTripleRecord(CRecord record, AlarmProtocolTemplateInfo& output) 
 
 void ConvertAlarmPlanStatusResult(CRecord record, std::vector<EventFailInfo>& output) {
   // A count of zero or below leaves the failures as they were; a positive one
-  // sets their number even when the platform gives no items.
-  const size_t count = CountAt(record, 0);
-  if (count == 0) return;
-  output.resize(count);
-  FillTextTripleValueList(Elements(record, PlainList(384)), output);
+  // replaces them with the items the answer carries: none when it gives no
+  // items, whatever the count says (a count alone never sizes the list).
+  if (CountAt(record, 0) == 0) return;
+  const CElements items = Elements(record, PlainList(384));
+  output.resize(items.size());
+  FillTextTripleValueList(items, output);
 }
 
 void ConvertAlarmPlanSaveResult(CRecord record, EventOperateResult& output) {

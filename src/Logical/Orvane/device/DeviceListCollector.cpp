@@ -71,6 +71,8 @@ void CollectDeviceListResult(unsigned int nType, const void* pRecord, intptr_t n
   if (!pRecord || !pOutput || nFlag == 0) return;
   const CRecord list(pRecord);
   try {
+    // A code added here joins fuzz/device_list_fuzz.cpp with its record's
+    // shape and output, and seeds in its corpus.
     switch (nType) {
       case kDevicePasswordResults:
         ConvertHeld<DevicePasswordResultInfo>(list, pOutput, 0, 644, ReadPasswordResult);

@@ -49,6 +49,9 @@ struct ServerMessageRoute {
   Route pfnRoute;
 };
 
+// A code added here joins fuzz/server_message_fuzz.cpp with its record's shape
+// (length, counts and pointers, strides; its replay test stops until it has
+// one), and seeds in its corpus.
 using K = ManagerKind;
 const ServerMessageRoute kServerMessageRoutes[] = {
     {0, K::TimeTemplateConfig, RequeryTimeTemplates},
@@ -104,28 +107,32 @@ void CRemoteConfigManager::Initialize(UserLogical::IUserManager* pUserManager,
     m_pGroupManager = pGroupManager;
   }
   pUserManager->AddUserManagerObserver(this);
-  boost::shared_ptr<UserLogical::ILoginManager> pLoginManager =
-      pUserManager->GetLoginManager(pUserManager->GetPlatformHandle());
-  if (pLoginManager) {
-    pLoginManager->AddLoginManagerObserver(this);
-    boost::unique_lock<boost::shared_mutex> lock(m_mutex);
-    m_pLoginManager = pLoginManager;
-  }
+  boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+  if (m_pUserManager) ListenToLoginManagerOf(m_pUserManager->GetPlatformHandle());
+}
+
+void CRemoteConfigManager::ListenToLoginManagerOf(int nPlatformHandle) {
+  boost::shared_ptr<UserLogical::ILoginManager> pLoginManager = m_pUserManager->GetLoginManager(nPlatformHandle);
+  if (!pLoginManager) return;
+  for (const boost::weak_ptr<UserLogical::ILoginManager>& registered : m_loginManagers)
+    if (registered.lock() == pLoginManager) return;
+  pLoginManager->AddLoginManagerObserver(this);
+  m_loginManagers.push_back(pLoginManager);
 }
 
 void CRemoteConfigManager::Unregister() {
   UserLogical::IUserManager* pUserManager = nullptr;
-  boost::weak_ptr<UserLogical::ILoginManager> pLoginManager;
+  std::vector<boost::weak_ptr<UserLogical::ILoginManager>> loginManagers;
   {
     boost::unique_lock<boost::shared_mutex> lock(m_mutex);
     pUserManager = m_pUserManager;
     m_pUserManager = nullptr;
-    pLoginManager.swap(m_pLoginManager);
+    loginManagers.swap(m_loginManagers);
   }
-  if (!pUserManager) return;
-  pUserManager->RemoveUserManagerObserver(this);
-  // The login manager registered with, even if the current handle changed since.
-  if (boost::shared_ptr<UserLogical::ILoginManager> pLogin = pLoginManager.lock()) pLogin->RemoveLoginManagerObserver(this);
+  // Outside the lock: a removal waits for a delivery under way, which takes it.
+  if (pUserManager) pUserManager->RemoveUserManagerObserver(this);
+  for (const boost::weak_ptr<UserLogical::ILoginManager>& registered : loginManagers)
+    if (boost::shared_ptr<UserLogical::ILoginManager> pLogin = registered.lock()) pLogin->RemoveLoginManagerObserver(this);
 }
 
 void CRemoteConfigManager::Uninitialize() {
@@ -164,6 +171,7 @@ void CRemoteConfigManager::CreateKind(int nPlatformHandle) {
 
 void CRemoteConfigManager::CreateManagers(int nPlatformHandle) {
   boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+  if (!m_pUserManager) return;
   // Creation order differs from member order.
   CreateKind<K::EventConfig>(nPlatformHandle);
   CreateKind<K::RecordConfig>(nPlatformHandle);
@@ -182,6 +190,7 @@ void CRemoteConfigManager::CreateManagers(int nPlatformHandle) {
   CreateKind<K::P2PServerManager>(nPlatformHandle);
   CreateKind<K::AudioFileManager>(nPlatformHandle);
   CreateKind<K::RealInspection>(nPlatformHandle);
+  ListenToLoginManagerOf(nPlatformHandle);
 }
 
 ManagerKind CRemoteConfigManager::DispatchServerMessage(const ServerMessage& message) {

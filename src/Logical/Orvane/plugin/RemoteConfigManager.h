@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -101,13 +102,16 @@ class CRemoteConfigManager : public UserLogical::ILoginManagerObserver,
   // Keeps both host managers and listens to the user manager and the login
   // manager of its current handle; ignored unless both are given.
   void Initialize(UserLogical::IUserManager* pUserManager, GroupLogical::IGroupManager* pGroupManager);
-  // Stops listening, forgets the user manager, drops every manager and delegate.
+  // Stops listening to the user manager and every login manager, forgets the
+  // user manager, drops every manager and delegate.
   void Uninitialize();
 
   void OnUserManagerEvent(const UserLogical::UserManagerEvent& event) override;
   void OnLoginManagerMessage(const UserLogical::ServerMessage& message) override;
 
-  // Creates what the handle lacks of its set; a second call changes nothing.
+  // Creates what the handle lacks of its set and listens to the login manager
+  // of that handle; a second call changes nothing. While stopped (no user
+  // manager) it creates nothing: a set made then could never take a request.
   void CreateManagers(int nPlatformHandle);
   // Routes a server message; returns the kind of the manager that took it, or None.
   ManagerKind DispatchServerMessage(const UserLogical::ServerMessage& message);
@@ -132,12 +136,15 @@ class CRemoteConfigManager : public UserLogical::ILoginManagerObserver,
   void CreateKind(int nPlatformHandle);
   // Unregisters from the host what is still registered and forgets the user manager.
   void Unregister();
+  // Registers with the login manager of the handle unless already registered
+  // with it (handles may share one); m_mutex held exclusively, user manager set.
+  void ListenToLoginManagerOf(int nPlatformHandle);
 
-  // Both host pointers and the login manager registered with are written and
+  // Both host pointers and the login managers registered with are written and
   // read under m_mutex, as the manager maps are.
   UserLogical::IUserManager* m_pUserManager = nullptr;
   GroupLogical::IGroupManager* m_pGroupManager = nullptr;
-  boost::weak_ptr<UserLogical::ILoginManager> m_pLoginManager;
+  std::vector<boost::weak_ptr<UserLogical::ILoginManager>> m_loginManagers;
   boost::shared_mutex m_mutex;
   Kinds m_kinds;
 };

@@ -115,6 +115,8 @@ void CServerConfig::ServerConfigCallback(unsigned int nType, const void* pRecord
   if (!pRecord || !pUser || nNumber == 0) return;
   try {
     const CRecord record(pRecord);
+    // A type added here joins the Shapes() table of fuzz/collector_fuzz.cpp
+    // with its record's shape, and seeds in its corpus.
     switch (nType) {
       case kServerDetail:
         ConvertServerDetail(record, *static_cast<ServerDetailInfo*>(pUser));

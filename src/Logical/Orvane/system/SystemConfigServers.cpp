@@ -101,6 +101,8 @@ int CSystemConfig::GetPicServerList(std::vector<MediaServerEntry>& list) {
 void CSystemConfig::SystemConfigCallback(unsigned int nType, const void* pRecord, intptr_t, void* pUser) {
   if (!pRecord || !pUser) return;
   try {
+    // A type added here joins the Shapes() table of fuzz/collector_fuzz.cpp
+    // with its record's shape, and seeds in its corpus.
     switch (nType) {
       case kServersList:
         ConvertServersList(CRecord(pRecord), *static_cast<std::vector<ServersListEntry>*>(pUser));
