@@ -16,7 +16,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RecordConfig";
 const unsigned int kNoPlan = 0xFFFFFFFFu;
 const size_t kSentSettings = 3;
 const int kWeekDays = 7;
