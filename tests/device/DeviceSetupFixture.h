@@ -46,13 +46,6 @@ class DeviceSetupTest : public PlatformTest {
     return observer.params.empty() ? DeviceParam() : observer.params.back();
   }
 
-  // The single recorded call of the function.
-  NimbraStub::Call OnlyCall(const std::string& function) {
-    const auto calls = NimbraStub::Calls(function);
-    EXPECT_EQ(calls.size(), 1u) << function;
-    return calls.empty() ? NimbraStub::Call() : calls.front();
-  }
-
   FakeUserManager user{kCurrentHandle};
   boost::shared_ptr<Orvane::CRemoteDevice> manager = boost::make_shared<Orvane::CRemoteDevice>(kOwnHandle);
   boost::shared_ptr<Orvane::IRemoteDevice> device = boost::make_shared<Orvane::CRemoteDeviceDelegate>(manager);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Nimbra/Nimbra.h"
+#include "device/RecordedBytes.h"
 #include "event/EventConfig.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
@@ -38,24 +39,11 @@ class EventConfigTest : public PlatformTest {
     return observer.params.back();
   }
 
-  // The one recorded call of the function.
-  NimbraStub::Call OnlyCall(const std::string& function) {
-    const auto calls = NimbraStub::Calls(function);
-    EXPECT_EQ(calls.size(), 1u) << function;
-    return calls.empty() ? NimbraStub::Call() : calls[0];
-  }
-
   FakeUserManager user{kCurrentHandle};
   boost::shared_ptr<Orvane::CEventConfig> manager = boost::make_shared<Orvane::CEventConfig>(kManagerHandle);
   boost::shared_ptr<Orvane::IEventConfig> events = boost::make_shared<Orvane::CEventConfigDelegate>(manager);
   RecordingObserver<Orvane::IEventConfigObserver> observer;
 };
-
-// The text of a field of `width` bytes in captured bytes, up to its NUL.
-inline std::string FieldText(const std::string& bytes, size_t offset, size_t width) {
-  const std::string field = bytes.substr(offset, width);
-  return field.substr(0, field.find('\0'));
-}
 
 // True when every byte after the field's first NUL is zero (and it has one).
 inline bool ZeroAfterText(const std::string& bytes, size_t offset, size_t width) {

@@ -324,7 +324,7 @@ TEST_F(EventListTest, VacationTemplateRecordArraysFollowThePeriodsAndSections) {
   ASSERT_EQ(call.At(1).extra.size(), 3u);
   const std::string& periods = call.At(1).extra[0];
   ASSERT_EQ(periods.size(), 96u);
-  EXPECT_EQ(FieldText(periods, 0, 15), Long('b', 14));
+  EXPECT_EQ(FieldAt(periods, 0, 15), Long('b', 14));
   NimbraAlarmVacationPeriod first;
   std::memcpy(&first, periods.data(), sizeof(first));
   EXPECT_EQ(first.nSectionCount, 0);

@@ -250,9 +250,9 @@ TEST_F(AlarmPlanTest, AddSendsTheFilledRecordCutAndWithoutAnId) {
   const std::string& entries = call.At(1).extra[8];
   ASSERT_EQ(entries.size(), 256u);
   for (size_t at : {0, 64, 128, 192}) EXPECT_TRUE(ZeroAfterText(entries, at, 64)) << at;
-  EXPECT_EQ(FieldText(entries, 0, 64), "1");
-  EXPECT_EQ(FieldText(entries, 128, 64), "-2");
-  EXPECT_EQ(FieldText(entries, 192, 64), Long('b', 63));
+  EXPECT_EQ(FieldAt(entries, 0, 64), "1");
+  EXPECT_EQ(FieldAt(entries, 128, 64), "-2");
+  EXPECT_EQ(FieldAt(entries, 192, 64), Long('b', 63));
 }
 
 TEST_F(AlarmPlanTest, ModifySendsTheIdAndEachSourceAsItsCodeAlone) {
@@ -267,7 +267,7 @@ TEST_F(AlarmPlanTest, ModifySendsTheIdAndEachSourceAsItsCodeAlone) {
   for (size_t i = 0; i < 2; ++i) {
     const std::string entry = sources.substr(i * 378, 378);
     EXPECT_EQ(entry.substr(0, 64), std::string(64, '\0'));
-    EXPECT_EQ(FieldText(entry, 64, 64), plan.sources[i].sourceCode.substr(0, 63));
+    EXPECT_EQ(FieldAt(entry, 64, 64), plan.sources[i].sourceCode.substr(0, 63));
     EXPECT_EQ(entry.substr(128), std::string(250, '\0'));
   }
 }

@@ -129,7 +129,7 @@ TEST_F(EmapManagerTest, ListQueryCachesTheMapsAndSendsTheParent) {
   const auto lines = LogLines("Orvane::CEmapManager::HandleQueryMapsListInfo");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Nimbra_GetRasterMaps success.");
-  EXPECT_EQ(lines[0].file, "src/Logical/Orvane/EmapManager");
+  EXPECT_EQ(lines[0].file, "Logical/Orvane/EmapManager");
 
   // A failed list leaves the cache.
   Restart();

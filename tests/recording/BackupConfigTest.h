@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "Nimbra/Nimbra.h"
 #include "recording/RecordBackupConfig.h"
-#include "support/HostFakes.h"
-#include "support/Platform.h"
+#include "support/ManagerTest.h"
 
 ORVANE_TEST_NOTIFY_OPERATION(Orvane::IRecordBackupConfigObserver, OnRecordBackupConfigNotify)
 
@@ -73,29 +71,10 @@ inline std::vector<Orvane::TimePeriod> TwoPeriods() {
   return {first, second};
 }
 
-class BackupConfigTest : public PlatformTest {
+class BackupConfigTest
+    : public ManagerTest<Orvane::CRecordBackupConfig, Orvane::IRecordBackupConfig, Orvane::CRecordBackupConfigDelegate,
+                         Orvane::IRecordBackupConfigObserver> {
  protected:
-  using Param = Orvane::IRecordBackupConfigObserver::Param;
-  static constexpr int kManagerHandle = 7;
-  static constexpr int kCurrentHandle = 9;  // what the user manager reports: the calls use it
-
-  void SetUp() override {
-    PlatformTest::SetUp();
-    manager->SetUserManager(&user);
-    config->AddObserver(&observer);
-  }
-
-  // Runs the posted work; the last notification, which carries the given number.
-  Param Finish(int nResult, int nCarried) {
-    EXPECT_NE(nResult, -1);
-    EXPECT_TRUE(PumpIdle());
-    EXPECT_FALSE(observer.params.empty());
-    if (observer.params.empty()) return Param();
-    EXPECT_EQ(observer.params.back().requestNumber, nCarried);
-    EXPECT_EQ(observer.params.back().sdkHandle, kManagerHandle);
-    return observer.params.back();
-  }
-  Param Finish(int nRequestNum) { return Finish(nRequestNum, nRequestNum); }
   // An operation that returns 0 and notifies without a number.
   Param FinishZero(int nResult) {
     EXPECT_EQ(nResult, 0);
@@ -106,13 +85,6 @@ class BackupConfigTest : public PlatformTest {
     tovi::DPrintLog::instance()->Clear();
     observer.params.clear();
   }
-
-  FakeUserManager user{kCurrentHandle};
-  boost::shared_ptr<Orvane::CRecordBackupConfig> manager =
-      boost::make_shared<Orvane::CRecordBackupConfig>(kManagerHandle);
-  boost::shared_ptr<Orvane::IRecordBackupConfig> config =
-      boost::make_shared<Orvane::CRecordBackupConfigDelegate>(manager);
-  RecordingObserver<Orvane::IRecordBackupConfigObserver> observer;
 };
 
 }  // namespace OrvaneTest

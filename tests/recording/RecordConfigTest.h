@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "Nimbra/Nimbra.h"
 #include "recording/RecordConfig.h"
-#include "support/HostFakes.h"
-#include "support/Platform.h"
+#include "support/ManagerTest.h"
 
 ORVANE_TEST_NOTIFY_OPERATION(Orvane::IRecordConfigObserver, OnRecordConfigNotify)
 
@@ -53,29 +51,9 @@ inline NimbraStub::Blob StoragePlan(int planId, const std::string& channelId, in
   return StoragePlan(f);
 }
 
-class RecordConfigTest : public PlatformTest {
+class RecordConfigTest : public ManagerTest<Orvane::CRecordConfig, Orvane::IRecordConfig, Orvane::CRecordConfigDelegate,
+                                             Orvane::IRecordConfigObserver> {
  protected:
-  using Param = Orvane::IRecordConfigObserver::Param;
-  static constexpr int kManagerHandle = 7;
-  static constexpr int kCurrentHandle = 9;  // what the user manager reports: the calls use it
-
-  void SetUp() override {
-    PlatformTest::SetUp();
-    manager->SetUserManager(&user);
-    config->AddObserver(&observer);
-  }
-
-  // Runs the posted work and returns the last notification, which must carry the number.
-  Param Finish(int nRequestNum) {
-    EXPECT_NE(nRequestNum, -1);
-    EXPECT_TRUE(PumpIdle());
-    EXPECT_FALSE(observer.params.empty());
-    if (observer.params.empty()) return Param();
-    EXPECT_EQ(observer.params.back().requestNumber, nRequestNum);
-    EXPECT_EQ(observer.params.back().sdkHandle, kManagerHandle);
-    return observer.params.back();
-  }
-
   // Runs the posted work of an operation that notifies without a number.
   Param FinishUnnumbered(int nResult) {
     EXPECT_EQ(nResult, 0);
@@ -85,11 +63,6 @@ class RecordConfigTest : public PlatformTest {
     EXPECT_EQ(observer.params.back().requestNumber, -1);
     return observer.params.back();
   }
-
-  FakeUserManager user{kCurrentHandle};
-  boost::shared_ptr<Orvane::CRecordConfig> manager = boost::make_shared<Orvane::CRecordConfig>(kManagerHandle);
-  boost::shared_ptr<Orvane::IRecordConfig> config = boost::make_shared<Orvane::CRecordConfigDelegate>(manager);
-  RecordingObserver<Orvane::IRecordConfigObserver> observer;
 };
 
 }  // namespace OrvaneTest

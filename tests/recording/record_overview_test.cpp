@@ -209,7 +209,7 @@ TEST_F(RecordConfigTest, TheNewDevicePlanSendsPairsAscendingAndEmptyDaysWithoutA
   ASSERT_EQ(extra[1].size(), 7u * 16);
   for (int day = 1; day <= 7; ++day) {
     SCOPED_TRACE(day);
-    NimbraNewDeviceDay slot{};
+    NimbraDayPeriods slot{};
     std::memcpy(&slot, extra[1].data() + (day - 1) * 16, sizeof(slot));
     const std::string& entries = extra[1 + day];
     if (day == 4) {

@@ -8,6 +8,7 @@
 
 #include "Nimbra/NimbraStub.h"
 #include "storage/StorageManager.h"
+#include "support/FixedTextFields.h"
 #include "support/HostFakes.h"
 #include "support/Platform.h"
 
@@ -43,8 +44,5 @@ class StorageTest : public PlatformTest {
   boost::shared_ptr<Orvane::IStorageManager> storage = boost::make_shared<Orvane::CStorageManagerDelegate>(manager);
   RecordingObserver<Orvane::IStorageManagerObserver> observer;
 };
-
-// A text that fills its field of `width` bytes with no NUL.
-inline std::string Full(char c, size_t width) { return std::string(width, c); }
 
 }  // namespace OrvaneTest

@@ -16,11 +16,11 @@ using NimbraStub::Blob;
 
 TEST_F(StorageTest, AddNetworkDiskFillsItsRequestAndCarriesItsNumber) {
   Orvane::AddStorageNetDiskParam param;
-  param.serverId = Full('s', 80);
-  param.diskId = Full('d', 80);
+  param.serverId = FullField('s', 80);
+  param.diskId = FullField('d', 80);
   param.diskValue = -7;
-  param.diskText = Full('t', 300);
-  param.diskText2 = Full('u', 200);
+  param.diskText = FullField('t', 300);
+  param.diskText2 = FullField('u', 200);
   NimbraStub::Script("Nimbra_AddNetDisk", Answer().Return(2));
   const int number = storage->AddStorageNetDisk(param);
   EXPECT_GT(number, 0);
@@ -34,18 +34,18 @@ TEST_F(StorageTest, AddNetworkDiskFillsItsRequestAndCarriesItsNumber) {
   EXPECT_EQ(calls[0].Int(0), kLoginHandle);
   const std::string& bytes = calls[0].At(1).bytes;
   ASSERT_EQ(bytes.size(), 516u);
-  EXPECT_EQ(FieldAt(bytes, 0, 64), Full('s', 63));
+  EXPECT_EQ(FieldAt(bytes, 0, 64), FullField('s', 63));
   EXPECT_TRUE(AllZero(bytes, 63, 5));
-  EXPECT_EQ(FieldAt(bytes, 68, 64), Full('d', 63));
+  EXPECT_EQ(FieldAt(bytes, 68, 64), FullField('d', 63));
   EXPECT_EQ(ValueAt<int32_t>(bytes, 132), -7);
-  EXPECT_EQ(FieldAt(bytes, 136, 250), Full('t', 249));
-  EXPECT_EQ(FieldAt(bytes, 386, 128), Full('u', 127));
+  EXPECT_EQ(FieldAt(bytes, 136, 250), FullField('t', 249));
+  EXPECT_EQ(FieldAt(bytes, 386, 128), FullField('u', 127));
   EXPECT_TRUE(AllZero(bytes, 513, 3));
 }
 
 TEST_F(StorageTest, DeleteNetworkDiskEchoesTheDiskEvenOnFailure) {
   NimbraStub::Script("Nimbra_DeleteNetDisk", Answer().Return(8));
-  const int number = storage->DeleteStorageNetDisk({Full('s', 64), "disk-9"});
+  const int number = storage->DeleteStorageNetDisk({FullField('s', 64), "disk-9"});
   const StorageParam result = Only();
   EXPECT_EQ(result.operationType, Kind::eDeleteStorageNetDisk);
   EXPECT_EQ(result.errorCode, 8);
@@ -53,7 +53,7 @@ TEST_F(StorageTest, DeleteNetworkDiskEchoesTheDiskEvenOnFailure) {
   EXPECT_EQ(result.text, "disk-9");
   const std::string bytes = NimbraStub::Calls("Nimbra_DeleteNetDisk").at(0).At(1).bytes;
   ASSERT_EQ(bytes.size(), 132u);
-  EXPECT_EQ(FieldAt(bytes, 0, 64), Full('s', 63));
+  EXPECT_EQ(FieldAt(bytes, 0, 64), FullField('s', 63));
   EXPECT_TRUE(AllZero(bytes, 63, 5));
   EXPECT_EQ(FieldAt(bytes, 68, 64), "disk-9");
 }
@@ -61,7 +61,7 @@ TEST_F(StorageTest, DeleteNetworkDiskEchoesTheDiskEvenOnFailure) {
 TEST_F(StorageTest, TakeOverOfLocalAndNetworkDisksSendsTheSameBytes) {
   NimbraStub::Script("Nimbra_RobNetDisk", Answer().Return(5));
   NimbraStub::Script("Nimbra_RobLocalDisk", Answer());
-  const Orvane::StorageDiskRobParam param{Full('d', 1100), "srv", 3};
+  const Orvane::StorageDiskRobParam param{FullField('d', 1100), "srv", 3};
   const int net = storage->RobStorageDisk(param);
   StorageParam result = Only();
   EXPECT_EQ(result.operationType, Kind::eRobStorageDisk);
@@ -79,7 +79,7 @@ TEST_F(StorageTest, TakeOverOfLocalAndNetworkDisksSendsTheSameBytes) {
   ASSERT_EQ(netBytes.size(), 1092u);
   EXPECT_EQ(FieldAt(netBytes, 0, 64), "srv");
   EXPECT_EQ(ValueAt<int32_t>(netBytes, 64), 3);
-  EXPECT_EQ(FieldAt(netBytes, 68, 1024), Full('d', 1023));
+  EXPECT_EQ(FieldAt(netBytes, 68, 1024), FullField('d', 1023));
 }
 
 TEST_F(StorageTest, TypeChangesAndVirtualDiskDeletionNotifyWithoutText) {
@@ -95,22 +95,22 @@ TEST_F(StorageTest, TypeChangesAndVirtualDiskDeletionNotifyWithoutText) {
   EXPECT_EQ(FieldAt(bytes, 68, 1024), "d2");
   EXPECT_EQ(ValueAt<int32_t>(NimbraStub::Calls("Nimbra_ChangeNetDiskType").at(0).At(1).bytes, 64), 4);
 
-  const int removal = storage->DeleteLocalVirtualDisk({Full('s', 64), Full('v', 1024)});
+  const int removal = storage->DeleteLocalVirtualDisk({FullField('s', 64), FullField('v', 1024)});
   result = Only();
   EXPECT_EQ(result.operationType, Kind::eDeleteLocalVirtualDisk);
   EXPECT_EQ(result.requestNumber, removal);
   EXPECT_TRUE(result.text.empty());
   const std::string removed = NimbraStub::Calls("Nimbra_DeleteLocalVirtualDisk").at(0).At(1).bytes;
   ASSERT_EQ(removed.size(), 1088u);
-  EXPECT_EQ(FieldAt(removed, 0, 64), Full('s', 63));
-  EXPECT_EQ(FieldAt(removed, 64, 1024), Full('v', 1023));
+  EXPECT_EQ(FieldAt(removed, 0, 64), FullField('s', 63));
+  EXPECT_EQ(FieldAt(removed, 64, 1024), FullField('v', 1023));
 }
 
 // ---- Formatting ----
 
 std::vector<std::string> DiskNames(size_t count) {
   std::vector<std::string> names;
-  for (size_t i = 0; i < count; ++i) names.push_back("disk" + std::to_string(i) + Full('x', 1100));
+  for (size_t i = 0; i < count; ++i) names.push_back("disk" + std::to_string(i) + FullField('x', 1100));
   return names;
 }
 
@@ -169,7 +169,7 @@ Blob Texts(const std::vector<std::string>& texts) {
 }
 
 TEST_F(StorageTest, FormatAnswersAreKeptApartByNumberAndTakenOnce) {
-  NimbraStub::Once("Nimbra_FormatLocalDisk", Answer().Deliver(4007, Texts({"a failed", Full('z', 1024)})));
+  NimbraStub::Once("Nimbra_FormatLocalDisk", Answer().Deliver(4007, Texts({"a failed", FullField('z', 1024)})));
   NimbraStub::Once("Nimbra_FormatNetDisk", Answer().Return(6).Deliver(4008, Texts({"b failed"})));
   NimbraStub::Once("Nimbra_FormatLocalDisk", Answer().Deliver(4007, Texts({})));
   const int first = storage->FormatStorageLocalDisk({{"d1", "d2"}, "srv", ""});
@@ -179,7 +179,7 @@ TEST_F(StorageTest, FormatAnswersAreKeptApartByNumberAndTakenOnce) {
   const int empty = storage->FormatStorageLocalDisk({{"d4"}, "srv", ""});
   Only();
   EXPECT_EQ(storage->GetFormatStorageDiskResult(second), (std::vector<std::string>{"b failed"}));
-  EXPECT_EQ(storage->GetFormatStorageDiskResult(first), (std::vector<std::string>{"a failed", Full('z', 1024)}));
+  EXPECT_EQ(storage->GetFormatStorageDiskResult(first), (std::vector<std::string>{"a failed", FullField('z', 1024)}));
   EXPECT_TRUE(storage->GetFormatStorageDiskResult(first).empty());
   EXPECT_TRUE(storage->GetFormatStorageDiskResult(second).empty());
   EXPECT_TRUE(storage->GetFormatStorageDiskResult(empty).empty());

@@ -27,9 +27,9 @@ TEST_F(StorageTest, DiskGroupAddSizesAndIdArrays) {
   for (const GroupSizeCase& c : cases) {
     NimbraStub::Reset();
     Orvane::DiskGroupInfo info;
-    info.name = Full('n', 300);
+    info.name = FullField('n', 300);
     info.serverId = "srv";
-    for (size_t i = 0; i < c.disks; ++i) info.diskIds.push_back("disk" + std::to_string(i) + Full('d', 1100));
+    for (size_t i = 0; i < c.disks; ++i) info.diskIds.push_back("disk" + std::to_string(i) + FullField('d', 1100));
     for (size_t i = 0; i < c.channels; ++i) info.channelIds.push_back("ch" + std::to_string(i));
     const int number = storage->AddDiskGroup(info);
     const StorageParam result = Only();
@@ -42,7 +42,7 @@ TEST_F(StorageTest, DiskGroupAddSizesAndIdArrays) {
     EXPECT_EQ(calls[0].Int(2), c.size);
     const std::string& bytes = calls[0].At(1).bytes;
     ASSERT_EQ(bytes.size(), 344u);
-    EXPECT_EQ(FieldAt(bytes, 0, 250), Full('n', 249));
+    EXPECT_EQ(FieldAt(bytes, 0, 250), FullField('n', 249));
     EXPECT_EQ(FieldAt(bytes, 250, 64), "srv");
     EXPECT_EQ(ValueAt<int32_t>(bytes, 316), static_cast<int32_t>(c.disks));
     EXPECT_EQ(ValueAt<int32_t>(bytes, 328), static_cast<int32_t>(c.channels));
@@ -66,8 +66,8 @@ TEST(StorageGroupSize, WorksInSixtyFourBitsPastTheThirtyTwoBitLimit) {
 
 TEST_F(StorageTest, UpdateSendsTheWholeNameAndTheBareRecordSize) {
   Orvane::UpdateDiskGroupParam param;
-  param.diskGroupId = Full('g', 80);
-  param.name = Full('n', 100);
+  param.diskGroupId = FullField('g', 80);
+  param.name = FullField('n', 100);
   param.serverId = "srv";
   param.diskIds = {"d1"};
   param.channelIds = {"c1", "c2"};
@@ -77,10 +77,10 @@ TEST_F(StorageTest, UpdateSendsTheWholeNameAndTheBareRecordSize) {
   EXPECT_EQ(result.requestNumber, number);
   const auto calls = NimbraStub::Calls("Nimbra_UpdateDiskGroup");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].Text(1), Full('g', 63));
+  EXPECT_EQ(calls[0].Text(1), FullField('g', 63));
   EXPECT_EQ(calls[0].Int(3), 344);
   const std::string& bytes = calls[0].At(2).bytes;
-  EXPECT_EQ(FieldAt(bytes, 0, 250), Full('n', 100));
+  EXPECT_EQ(FieldAt(bytes, 0, 250), FullField('n', 100));
   EXPECT_EQ(FieldAt(bytes, 250, 64), "srv");
   EXPECT_EQ(TextFields(calls[0].At(2).extra.at(0), 1024), param.diskIds);
   EXPECT_EQ(TextFields(calls[0].At(2).extra.at(1), 64), param.channelIds);
@@ -111,10 +111,10 @@ TEST_F(StorageTest, EmptyDeleteAndCheckListsStillCallWithCountZero) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Nimbra_CheckUnableRecordChannels success.");
 
-  storage->DeleteDiskGroup({"g1", Full('g', 70)});
+  storage->DeleteDiskGroup({"g1", FullField('g', 70)});
   Only();
   EXPECT_EQ(TextFields(NimbraStub::Calls("Nimbra_DeleteDiskGroups").at(1).At(1).extra.at(0), 64),
-            (std::vector<std::string>{"g1", Full('g', 63)}));
+            (std::vector<std::string>{"g1", FullField('g', 63)}));
 }
 
 Blob ShortTexts(const std::vector<std::string>& texts) {
@@ -167,11 +167,11 @@ TEST_F(StorageTest, GroupListIsTakenAndGroupDetailCopied) {
   NimbraStub::Once("Nimbra_GetDiskGroup", Answer().Deliver(4005, GroupDetail("g1", 2)));
   NimbraStub::Once("Nimbra_GetDiskGroup", Answer().Deliver(4005, GroupDetail("g2", 1)));
   NimbraStub::Once("Nimbra_GetDiskGroup", Answer().Return(2).Deliver(4005, GroupDetail("late", 3)));
-  const int list = storage->GetDiskGroupList(Full('f', 70));
+  const int list = storage->GetDiskGroupList(FullField('f', 70));
   StorageParam result = Only();
   EXPECT_EQ(result.operationType, Kind::eGetDiskGroupList);
   EXPECT_EQ(result.requestNumber, list);
-  EXPECT_EQ(NimbraStub::Calls("Nimbra_GetDiskGroupList").at(0).Text(1), Full('f', 63));
+  EXPECT_EQ(NimbraStub::Calls("Nimbra_GetDiskGroupList").at(0).Text(1), FullField('f', 63));
   storage->GetDiskGroupList("");
   EXPECT_EQ(Only().errorCode, 6);
   std::vector<Orvane::DiskGroupSummary> groups;
@@ -230,7 +230,7 @@ TEST_F(StorageTest, AvailableDisksAndRaidDetailShareOneSlot) {
   EXPECT_EQ(RaidIds(*storage), (std::vector<std::string>{"a1", "a2"}));
   EXPECT_EQ(RaidIds(*storage), (std::vector<std::string>{"a1", "a2"}));
 
-  Orvane::RaidDiskDetail raid{5, Full('s', 70), "not sent", Full('r', 1100), "not sent either"};
+  Orvane::RaidDiskDetail raid{5, FullField('s', 70), "not sent", FullField('r', 1100), "not sent either"};
   const int detail = storage->GetRaidDetail(raid);
   result = Only();
   EXPECT_EQ(result.operationType, Kind::eGetRaidDetail);
@@ -238,9 +238,9 @@ TEST_F(StorageTest, AvailableDisksAndRaidDetailShareOneSlot) {
   EXPECT_EQ(RaidIds(*storage), (std::vector<std::string>{"r1"}));
   const std::string bytes = NimbraStub::Calls("Nimbra_GetRaidDetail").at(0).At(1).bytes;
   ASSERT_EQ(bytes.size(), 1092u);
-  EXPECT_EQ(FieldAt(bytes, 0, 64), Full('s', 63));
+  EXPECT_EQ(FieldAt(bytes, 0, 64), FullField('s', 63));
   EXPECT_EQ(ValueAt<int32_t>(bytes, 64), 5);
-  EXPECT_EQ(FieldAt(bytes, 68, 1024), Full('r', 1023));
+  EXPECT_EQ(FieldAt(bytes, 68, 1024), FullField('r', 1023));
   EXPECT_EQ(bytes.find("not sent"), std::string::npos);
 
   storage->GetRaidDetail(raid);
@@ -283,7 +283,7 @@ TEST_F(StorageTest, RaidWithoutDisksIsRefusedWithoutACall) {
 
 TEST_F(StorageTest, RaidCreationAndDeletionRequests) {
   NimbraStub::Script("Nimbra_AddRaidDisk", Answer().Return(3));
-  const int create = storage->AddRaidDisk({Full('s', 64), 6, {"d1", Full('d', 1100)}});
+  const int create = storage->AddRaidDisk({FullField('s', 64), 6, {"d1", FullField('d', 1100)}});
   StorageParam result = Only();
   EXPECT_EQ(result.errorCode, 3);
   EXPECT_EQ(result.requestNumber, create);
@@ -291,19 +291,19 @@ TEST_F(StorageTest, RaidCreationAndDeletionRequests) {
   ASSERT_EQ(adds.size(), 1u);
   const std::string& bytes = adds[0].At(1).bytes;
   ASSERT_EQ(bytes.size(), 80u);
-  EXPECT_EQ(FieldAt(bytes, 0, 64), Full('s', 63));
+  EXPECT_EQ(FieldAt(bytes, 0, 64), FullField('s', 63));
   EXPECT_EQ(ValueAt<int32_t>(bytes, 64), 6);
   EXPECT_EQ(ValueAt<int32_t>(bytes, 68), 2);
-  EXPECT_EQ(TextFields(adds[0].At(1).extra.at(0), 1024), (std::vector<std::string>{"d1", Full('d', 1023)}));
+  EXPECT_EQ(TextFields(adds[0].At(1).extra.at(0), 1024), (std::vector<std::string>{"d1", FullField('d', 1023)}));
 
-  const int removal = storage->DeleteRaidDisk({5, "srv", "disk", Full('r', 1024), "text"});
+  const int removal = storage->DeleteRaidDisk({5, "srv", "disk", FullField('r', 1024), "text"});
   result = Only();
   EXPECT_EQ(result.operationType, Kind::eDeleteRaidDisk);
   EXPECT_EQ(result.requestNumber, removal);
   const std::string removed = NimbraStub::Calls("Nimbra_DeleteRaidDisk").at(0).At(1).bytes;
   ASSERT_EQ(removed.size(), 1088u);
   EXPECT_EQ(FieldAt(removed, 0, 64), "srv");
-  EXPECT_EQ(FieldAt(removed, 64, 1024), Full('r', 1023));
+  EXPECT_EQ(FieldAt(removed, 64, 1024), FullField('r', 1023));
   EXPECT_EQ(removed.find("disk"), std::string::npos);
 }
 
@@ -311,7 +311,7 @@ TEST_F(StorageTest, HotStandbyAddAndDeleteSendTheSameRequest) {
   NimbraStub::Script("Nimbra_GetAvailableHotStandbyRaids",
                      Answer().Deliver(4010, NimbraStub::PlainList({Blob(1092).Set<int32_t>(0, 4).Text(4, 1024, "r1")},
                                                                   1092)));
-  const Orvane::HotStandByAdd standby{9, "srv", Full('d', 1100), Full('r', 1100), "text"};
+  const Orvane::HotStandByAdd standby{9, "srv", FullField('d', 1100), FullField('r', 1100), "text"};
   const int add = storage->AddHotStandByRaid(standby);
   StorageParam result = Only();
   EXPECT_EQ(result.operationType, Kind::eAddHotStandByRaid);
@@ -323,8 +323,8 @@ TEST_F(StorageTest, HotStandbyAddAndDeleteSendTheSameRequest) {
   ASSERT_EQ(added.size(), 2116u);
   EXPECT_EQ(FieldAt(added, 0, 64), "srv");
   EXPECT_EQ(ValueAt<int32_t>(added, 64), 9);
-  EXPECT_EQ(FieldAt(added, 68, 1024), Full('d', 1023));
-  EXPECT_EQ(FieldAt(added, 1092, 1024), Full('r', 1023));
+  EXPECT_EQ(FieldAt(added, 68, 1024), FullField('d', 1023));
+  EXPECT_EQ(FieldAt(added, 1092, 1024), FullField('r', 1023));
 
   const int query = storage->QueryHotStandByRaids("srv");
   result = Only();
@@ -348,7 +348,7 @@ Blob Position(const std::string& device, int32_t value3) {
 }
 
 TEST_F(StorageTest, PositionIsTakenOnceAndAFailureLeavesTheDefault) {
-  NimbraStub::Once("Nimbra_GetDeviceStoragePosition", Answer().Output(2, Position(Full('p', 56), 3)));
+  NimbraStub::Once("Nimbra_GetDeviceStoragePosition", Answer().Output(2, Position(FullField('p', 56), 3)));
   NimbraStub::Once("Nimbra_GetDeviceStoragePosition", Answer().Return(5).Output(2, Position("late", 8)));
   const int number = storage->QueryDeviceStoragePosition("dev");
   StorageParam result = Only();
@@ -357,7 +357,7 @@ TEST_F(StorageTest, PositionIsTakenOnceAndAFailureLeavesTheDefault) {
   EXPECT_EQ(NimbraStub::Calls("Nimbra_GetDeviceStoragePosition").at(0).Text(1), "dev");
   Orvane::DeviceStoragePositionInfo position;
   storage->GetQueryDeviceStoragePositionResult(position);
-  EXPECT_EQ(position.deviceId, Full('p', 56));
+  EXPECT_EQ(position.deviceId, FullField('p', 56));
   EXPECT_EQ(position.text1, "t1");
   EXPECT_TRUE(position.flag1);
   EXPECT_TRUE(position.flag2);
@@ -380,8 +380,8 @@ TEST_F(StorageTest, PositionPageKeepsItsTotalWhenTaken) {
   Orvane::QueryRecoedPlansByPageParam query;
   query.pageIndex = 2;
   query.pageSize = 30;
-  query.filterText = Full('f', 200);
-  query.searchText = Full('s', 600);
+  query.filterText = FullField('f', 200);
+  query.searchText = FullField('s', 600);
   query.queryType = 77;
   const int number = storage->QueryPageDeviceStoragePosition(query);
   const StorageParam result = Only();
@@ -391,8 +391,8 @@ TEST_F(StorageTest, PositionPageKeepsItsTotalWhenTaken) {
   ASSERT_EQ(bytes.size(), 648u);
   EXPECT_EQ(ValueAt<int32_t>(bytes, 0), 2);
   EXPECT_EQ(ValueAt<int32_t>(bytes, 4), 30);
-  EXPECT_EQ(FieldAt(bytes, 8, 128), Full('f', 127));
-  EXPECT_EQ(FieldAt(bytes, 136, 512), Full('s', 511));
+  EXPECT_EQ(FieldAt(bytes, 8, 128), FullField('f', 127));
+  EXPECT_EQ(FieldAt(bytes, 136, 512), FullField('s', 511));
   Orvane::DeviceStoragePositionPage page;
   storage->GetQueryPageDeviceStoragePositionResult(page);
   EXPECT_EQ(page.totalCount, 12);
@@ -406,7 +406,7 @@ TEST_F(StorageTest, PositionPageKeepsItsTotalWhenTaken) {
 TEST_F(StorageTest, PositionUpdateSendsFiveFieldsAndReturnsZero) {
   NimbraStub::Script("Nimbra_UpdateDeviceStoragePosition", Answer().Return(14));
   Orvane::DeviceStoragePositionInfo position;
-  position.deviceId = Full('d', 60);
+  position.deviceId = FullField('d', 60);
   position.text1 = "not sent";
   position.flag1 = true;
   position.value1 = 21;
@@ -420,7 +420,7 @@ TEST_F(StorageTest, PositionUpdateSendsFiveFieldsAndReturnsZero) {
   EXPECT_EQ(result.requestNumber, 0);
   const std::string bytes = NimbraStub::Calls("Nimbra_UpdateDeviceStoragePosition").at(0).At(1).bytes;
   ASSERT_EQ(bytes.size(), 72u);
-  EXPECT_EQ(FieldAt(bytes, 0, 56), Full('d', 55));
+  EXPECT_EQ(FieldAt(bytes, 0, 56), FullField('d', 55));
   EXPECT_EQ(ValueAt<int32_t>(bytes, 56), 21);
   EXPECT_EQ(ValueAt<int32_t>(bytes, 60), 22);
   EXPECT_EQ(ValueAt<uint8_t>(bytes, 64), 1);

@@ -85,7 +85,7 @@ TEST_F(StorageTest, NotReadyRefusesEveryOperationButAnswersGetters) {
 
 TEST_F(StorageTest, CallsWithTheUserManagersHandleAndNotifiesWithItsOwnKey) {
   NimbraStub::Script("Nimbra_GetLocalDiskTypeList", Answer().Deliver(4003, DiskTypes({"sata"})));
-  const int number = storage->QueryStorageLocalDiskTypeList(Full('s', 70));
+  const int number = storage->QueryStorageLocalDiskTypeList(FullField('s', 70));
   EXPECT_GT(number, 0);
   const StorageParam param = Only();
   EXPECT_EQ(param.sdkHandle, kManagerKey);
@@ -97,7 +97,7 @@ TEST_F(StorageTest, CallsWithTheUserManagersHandleAndNotifiesWithItsOwnKey) {
   const auto calls = NimbraStub::Calls("Nimbra_GetLocalDiskTypeList");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Int(0), kLoginHandle);
-  EXPECT_EQ(calls[0].Text(1), Full('s', 63));  // the 64-byte field keeps its NUL
+  EXPECT_EQ(calls[0].Text(1), FullField('s', 63));  // the 64-byte field keeps its NUL
 }
 
 TEST_F(StorageTest, ZeroReturningQueriesNotifyWithoutANumber) {
@@ -176,7 +176,7 @@ TEST_F(StorageTest, UnboundDisksAreTakenOnce) {
 
 TEST_F(StorageTest, StatisticsTravelInTheNotification) {
   Blob answer(384);
-  for (size_t i = 0; i < 16; ++i) answer.Text(i * 24, 24, Full(static_cast<char>('a' + i), 24));
+  for (size_t i = 0; i < 16; ++i) answer.Text(i * 24, 24, FullField(static_cast<char>('a' + i), 24));
   NimbraStub::Once("Nimbra_GetDiskStatistics", Answer().Output(1, answer));
   NimbraStub::Once("Nimbra_GetDiskStatistics", Answer().Return(12).Output(1, answer));
   EXPECT_EQ(storage->QueryStorageDiskStatistics(), 0);
@@ -193,7 +193,7 @@ TEST_F(StorageTest, StatisticsTravelInTheNotification) {
       EXPECT_EQ(entry->figureValue, 0);
     }
   }
-  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(texts[i], Full(static_cast<char>('a' + i), 24)) << i;
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(texts[i], FullField(static_cast<char>('a' + i), 24)) << i;
   const auto lines = LogLines("Orvane::CStorageManager::HandleQueryStorageDiskStatistics");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, 4);

@@ -12,6 +12,12 @@ namespace OrvaneTest {
   return ::testing::AssertionFailure() << "condition not met after " << timeout.count() << " ms";
 }
 
+NimbraStub::Call OnlyCall(const std::string& function) {
+  const auto calls = NimbraStub::Calls(function);
+  EXPECT_EQ(calls.size(), 1u) << function;
+  return calls.empty() ? NimbraStub::Call() : calls.front();
+}
+
 std::vector<tovi::LogLine> LogLines(const std::string& function) {
   std::vector<tovi::LogLine> out;
   for (auto& line : tovi::DPrintLog::instance()->Lines())

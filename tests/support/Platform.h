@@ -24,6 +24,10 @@ namespace OrvaneTest {
 // Log lines kept by the stand-in logger, optionally only those of one function.
 std::vector<tovi::LogLine> LogLines(const std::string& function = std::string());
 
+// The one recorded call of the function (an empty call, and a failure, when
+// it was not called exactly once).
+NimbraStub::Call OnlyCall(const std::string& function);
+
 class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override;

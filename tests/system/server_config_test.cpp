@@ -137,7 +137,7 @@ TEST_F(ServerConfigTest, ASuccessfulPageTellsItsTotalFirstAndAFailedOneOnlyItsRe
   EXPECT_EQ(calls[0].Text(2), std::string(511, 'q'));
   const auto lines = LogLines("Orvane::CServerConfig::HandleQueryServer");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].file, "src/Logical/Orvane/ServerConfig");
+  EXPECT_EQ(lines[0].file, "Logical/Orvane/ServerConfig");
   EXPECT_EQ(lines[0].level, 4);
   EXPECT_EQ(lines[0].text, "Nimbra_GetServerInfosByPage success.");
   EXPECT_EQ(lines[1].level, 6);

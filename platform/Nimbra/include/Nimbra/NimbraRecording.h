@@ -1,5 +1,6 @@
 #pragma once
 /* Recording and storage plans. */
+#include "Nimbra/NimbraTimeTemplate.h"
 #include "Nimbra/NimbraTypes.h"
 
 #ifdef __cplusplus
@@ -142,24 +143,13 @@ typedef struct NimbraNewDeviceSetting {
   int32_t nValue;
 } NimbraNewDeviceSetting;
 
-typedef struct NimbraNewDevicePeriod {
-  char szBegin[15];
-  char szEnd[15];
-} NimbraNewDevicePeriod;
-
-typedef struct NimbraNewDeviceDay {
-  int32_t nCount;
-  int32_t nReserved4;
-  const NimbraNewDevicePeriod* pPeriods;
-} NimbraNewDeviceDay;
-
 typedef struct NimbraNewDevicePlan {
   int32_t nSettingCount;
   int32_t nReserved4;
   const NimbraNewDeviceSetting* pSettings;
   int32_t nDayCount;
   int32_t nReserved20;
-  const NimbraNewDeviceDay* pDays;
+  const NimbraDayPeriods* pDays; /* one per weekday, as a time template keeps them */
 } NimbraNewDevicePlan;
 
 #ifdef __cplusplus
@@ -263,12 +253,6 @@ NIMBRA_SIZE(NimbraChannelPlanPageQuery, 652);
 NIMBRA_LAYOUT(NimbraNewDeviceSetting, nKey, 0);
 NIMBRA_LAYOUT(NimbraNewDeviceSetting, nValue, 4);
 NIMBRA_SIZE(NimbraNewDeviceSetting, 8);
-NIMBRA_LAYOUT(NimbraNewDevicePeriod, szBegin, 0);
-NIMBRA_LAYOUT(NimbraNewDevicePeriod, szEnd, 15);
-NIMBRA_SIZE(NimbraNewDevicePeriod, 30);
-NIMBRA_LAYOUT(NimbraNewDeviceDay, nCount, 0);
-NIMBRA_LAYOUT(NimbraNewDeviceDay, pPeriods, 8);
-NIMBRA_SIZE(NimbraNewDeviceDay, 16);
 NIMBRA_LAYOUT(NimbraNewDevicePlan, nSettingCount, 0);
 NIMBRA_LAYOUT(NimbraNewDevicePlan, pSettings, 8);
 NIMBRA_LAYOUT(NimbraNewDevicePlan, nDayCount, 16);

@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tovi/DStr.h"
+#include "frame/FixedTextArray.h"
 
 namespace Orvane {
 namespace {
 
 // What an item list sends of each item.
 enum ItemFields { kIdOnly, kIdAndName, kAll };
-
-template <size_t Width>
-void CopyText(char (&field)[Width], const std::string& text) {
-  tovi::DStr::strcpy_x(field, static_cast<int>(Width), text);
-}
 
 void FillItems(const std::vector<CaseItem>& items, ItemFields fields, NimbraCaseItemList& list) {
   if (items.empty()) return;
@@ -24,8 +19,8 @@ void FillItems(const std::vector<CaseItem>& items, ItemFields fields, NimbraCase
   for (size_t i = 0; i < items.size(); ++i) {
     NimbraCaseItem& item = list.pItems[i];
     if (fields == kAll) item.nId = items[i].itemNumber;
-    CopyText(item.szFirst, items[i].itemId);
-    if (fields != kIdOnly) CopyText(item.szSecond, items[i].itemName);
+    PutFixedText(item.szFirst, items[i].itemId);
+    if (fields != kIdOnly) PutFixedText(item.szSecond, items[i].itemName);
   }
 }
 
@@ -35,8 +30,8 @@ void FillAttachments(const std::vector<CaseAttachment>& attachments, NimbraCaseA
   list.nCount = static_cast<int32_t>(attachments.size());
   for (size_t i = 0; i < attachments.size(); ++i) {
     NimbraCaseAttachment& item = list.pItems[i];
-    CopyText(item.szName, attachments[i].attachmentName);
-    CopyText(item.szText, attachments[i].attachmentText);
+    PutFixedText(item.szName, attachments[i].attachmentName);
+    PutFixedText(item.szText, attachments[i].attachmentText);
     item.nValue1 = attachments[i].attachmentValue1;
     item.nValue2 = attachments[i].attachmentValue2;
   }
@@ -47,7 +42,7 @@ void FillTexts(const std::vector<std::string>& texts, NimbraCaseTextList& list) 
   char(*fields)[64] = new char[texts.size()][64]();
   list.pTexts = fields;
   list.nCount = static_cast<int32_t>(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) CopyText(fields[i], texts[i]);
+  for (size_t i = 0; i < texts.size(); ++i) PutFixedText(fields[i], texts[i]);
 }
 
 template <class List>
@@ -68,15 +63,15 @@ void ReleaseTexts(NimbraCaseTextList& list) {
 void FillCaseAdd(const AddCaseInfo& info, NimbraCaseRecord* pRecord) {
   if (!pRecord) return;
   NimbraCaseRecord& r = *pRecord;
-  CopyText(r.szCaseId, info.caseId);
-  CopyText(r.szText3, info.caseText3);
-  CopyText(r.szText4, info.caseText4);
+  PutFixedText(r.szCaseId, info.caseId);
+  PutFixedText(r.szText3, info.caseText3);
+  PutFixedText(r.szText4, info.caseText4);
   r.nValue1 = info.caseValue1;
   r.llValue2 = info.caseValue2;
   r.llValue3 = info.caseValue3;
-  CopyText(r.szText6, info.caseText6);
-  CopyText(r.szText7, info.caseText7);
-  CopyText(r.szText8, info.caseText8);
+  PutFixedText(r.szText6, info.caseText6);
+  PutFixedText(r.szText7, info.caseText7);
+  PutFixedText(r.szText8, info.caseText8);
   FillItems(info.caseList4, kIdOnly, r.struItems[3]);
   FillItems(info.caseList3, kIdAndName, r.struItems[2]);
   FillItems(info.caseList5, kAll, r.struItems[4]);

@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RemoteDevice";
 
 // Server-message lengths: the least that 133 and 287 must carry (a text and
 // their integers), the exact record lengths of 134 and 135.

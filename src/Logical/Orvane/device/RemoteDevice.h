@@ -19,6 +19,9 @@ namespace Orvane {
 
 class CRemoteDevice : public CManagerBase<CRemoteDevice, IRemoteDeviceObserver> {
  public:
+  // The source path every log line of the manager names.
+  static constexpr char kLogFile[] = "Logical/Orvane/RemoteDevice";
+
   explicit CRemoteDevice(int nPlatformHandle);
 
   // ---- Public operations (the delegate forwards to these) ----

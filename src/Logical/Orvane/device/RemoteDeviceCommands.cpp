@@ -19,11 +19,6 @@
 #include "tovi/DStr.h"
 
 namespace Orvane {
-namespace {
-
-const char kLogFile[] = "Logical/Orvane/RemoteDevice";
-
-}  // namespace
 
 // ---- Public operations ----
 

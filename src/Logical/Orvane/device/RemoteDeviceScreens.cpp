@@ -13,7 +13,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RemoteDevice";
 
 // The platform form of one sub-list, built into storage that lives until the
 // call returns; the pointer stays null for an empty list.

@@ -18,7 +18,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RemoteDevice";
 
 struct FileCloser {
   void operator()(FILE* pFile) const { std::fclose(pFile); }
@@ -38,21 +37,21 @@ bool ReadIntercomFile(const std::wstring& wstrPath, FileContent& content, int32_
   int64_t nSize = -1;
   if (_fseeki64(file.get(), 0, SEEK_END) == 0) nSize = _ftelli64(file.get());
   if (nSize < 0) {
-    ORVANE_LOG(kLogFile, kFunction, kLogFailure, "%s", "HandleImportVideoIntercomDevice ftell return error.");
+    ORVANE_LOG(CRemoteDevice::kLogFile, kFunction, kLogFailure, "%s", "HandleImportVideoIntercomDevice ftell return error.");
     return false;
   }
   if (nSize > INT32_MAX) {
-    ORVANE_LOG(kLogFile, kFunction, kLogFailure, "%s", "HandleImportVideoIntercomDevice file too large.");
+    ORVANE_LOG(CRemoteDevice::kLogFile, kFunction, kLogFailure, "%s", "HandleImportVideoIntercomDevice file too large.");
     return false;
   }
   content.reset(static_cast<char*>(std::calloc(static_cast<size_t>(nSize) + 1, 1)));
   if (!content) return false;
   if (_fseeki64(file.get(), 0, SEEK_SET) != 0) {
-    ORVANE_LOG(kLogFile, kFunction, kLogFailure, "%s", "fseek struVideointercomparam.pDeviceFile fail.");
+    ORVANE_LOG(CRemoteDevice::kLogFile, kFunction, kLogFailure, "%s", "fseek struVideointercomparam.pDeviceFile fail.");
     return false;
   }
   if (nSize > 0 && std::fread(content.get(), static_cast<size_t>(nSize), 1, file.get()) != 1) {
-    ORVANE_LOG(kLogFile, kFunction, kLogFailure, "%s", "fread struVideointercomparam.pDeviceFile fail.");
+    ORVANE_LOG(CRemoteDevice::kLogFile, kFunction, kLogFailure, "%s", "fread struVideointercomparam.pDeviceFile fail.");
     return false;
   }
   nLength = static_cast<int32_t>(nSize);

@@ -12,7 +12,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EventConfig";
 const size_t kPlanIdWidth = 64;
 
 using Op = IEventConfigObserver::Operation;
@@ -41,7 +40,7 @@ const PlanSave kModifyPlan = {Nimbra_UpdateAlarmPlan, "Orvane::CEventConfig::Han
 
 int SavePlan(const PlanSave& save, int nPlatformHandle, const CAlarmPlanRequest& request, EventOperateResult& result) {
   const int ret = save.pfnSave(nPlatformHandle, request.Get(), CollectListResult, &result);
-  ORVANE_LOG_RESULT(kLogFile, save.szFunction, ret, save.szSuccess, save.szFailure);
+  ORVANE_LOG_RESULT(CEventConfig::kLogFile, save.szFunction, ret, save.szSuccess, save.szFailure);
   return ret;
 }
 

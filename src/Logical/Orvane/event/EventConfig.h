@@ -19,6 +19,9 @@ namespace Orvane {
 class CEventConfig : public CManagerBase<CEventConfig, IEventConfigObserver, Common::ObserverOrder::NewestFirst,
                                          &IEventConfigObserver::OnEventConfigNotify> {
  public:
+  // The source path every log line of the manager names.
+  static constexpr char kLogFile[] = "Logical/Orvane/EventConfig";
+
   explicit CEventConfig(int nPlatformHandle);
   ~CEventConfig();
 

@@ -11,7 +11,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EventConfig";
 
 using Op = IEventConfigObserver::Operation;
 

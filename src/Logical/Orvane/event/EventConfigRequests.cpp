@@ -5,14 +5,9 @@
 namespace Orvane {
 namespace {
 
-// A text into a fixed field: cut to the width less one, always terminated.
-template <size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  tovi::DStr::strcpy_x(field, static_cast<int>(N), text);
-}
 template <size_t N>
 void PutDecimal(char (&field)[N], int value) {
-  Put(field, tovi::DStr::itoa(value));
+  PutFixedText(field, tovi::DStr::itoa(value));
 }
 
 // Lays out a vector as a zeroed counted array: write(item, element) fills each element.
@@ -53,7 +48,7 @@ void PutBlock(const EventLinkage4& l, NimbraAlarmPlanBlock2720& b, CRequestArray
   b.pItems =
       PutItems<NimbraAlarmPlanIdText>(arrays, l.items, b.nCount, [](const IdTextInfo& v, NimbraAlarmPlanIdText& e) {
         e.nId = v.nId;
-        Put(e.szText, v.strText);
+        PutFixedText(e.szText, v.strText);
       });
 }
 
@@ -62,20 +57,20 @@ void PutBlock(const EventLinkage5& l, NimbraAlarmPlanBlock3080& b, CRequestArray
   b.pItems = PutItems<NimbraAlarmPlanLongTextPair>(arrays, l.items, b.nCount,
                                                    [](const EventLinkage5Item& v, NimbraAlarmPlanLongTextPair& e) {
                                                      e.nId = v.id;
-                                                     Put(e.szFirst, v.first);
-                                                     Put(e.szSecond, v.second);
+                                                     PutFixedText(e.szFirst, v.first);
+                                                     PutFixedText(e.szSecond, v.second);
                                                    });
 }
 
 void PutBlock(const EventLinkage6& l, NimbraAlarmPlanBlock2808& b, CRequestArrays& arrays) {
   b.byFlag0 = l.flag1;
   b.byFlag1 = l.flag2;
-  Put(b.szText2, l.text);
+  PutFixedText(b.szText2, l.text);
   b.pItems = PutItems<NimbraAlarmPlanTextTriple>(arrays, l.items, b.nCount,
                                                  [](const TextTripleInfo& v, NimbraAlarmPlanTextTriple& e) {
-                                                   Put(e.szFirst, v.strFirst);
-                                                   Put(e.szSecond, v.strSecond);
-                                                   Put(e.szThird, v.strThird);
+                                                   PutFixedText(e.szFirst, v.strFirst);
+                                                   PutFixedText(e.szSecond, v.strSecond);
+                                                   PutFixedText(e.szThird, v.strThird);
                                                  });
 }
 
@@ -83,8 +78,8 @@ void PutBlock(const EventLinkage7& l, NimbraAlarmPlanBlock3096& b, CRequestArray
   b.nValue0 = l.value;
   b.pItems = PutItems<NimbraAlarmPlanTextPair128>(arrays, l.pairs, b.nCount,
                                                   [](const TextPairInfo& v, NimbraAlarmPlanTextPair128& e) {
-                                                    Put(e.szFirst, v.strFirst);
-                                                    Put(e.szSecond, v.strSecond);
+                                                    PutFixedText(e.szFirst, v.strFirst);
+                                                    PutFixedText(e.szSecond, v.strSecond);
                                                   });
 }
 
@@ -92,9 +87,9 @@ void PutBlock(const EventLinkage8& l, NimbraAlarmPlanBlock2760& b, CRequestArray
   b.nValue0 = l.value;
   b.pItems = PutItems<NimbraAlarmPlanTextValueText>(arrays, l.items, b.nCount,
                                                     [](const EventLinkage8Item& v, NimbraAlarmPlanTextValueText& e) {
-                                                      Put(e.szFirst, v.first);
+                                                      PutFixedText(e.szFirst, v.first);
                                                       e.nValue = v.value;
-                                                      Put(e.szSecond, v.second);
+                                                      PutFixedText(e.szSecond, v.second);
                                                     });
 }
 
@@ -105,7 +100,7 @@ void PutBlock(const EventLinkage9& l, NimbraAlarmPlanBlock2976& b, CRequestArray
   b.pItems = PutItems<NimbraAlarmPlanCodedText>(arrays, l.items, b.nCount,
                                                 [](const EventLinkage9Item& v, NimbraAlarmPlanCodedText& e) {
                                                   PutDecimal(e.szNumber, v.value);
-                                                  Put(e.szText, v.text);
+                                                  PutFixedText(e.szText, v.text);
                                                 });
 }
 
@@ -116,7 +111,7 @@ void PutBlock(const EventLinkage10& l, NimbraAlarmPlanBlock2888& b, CRequestArra
   b.byFlag72 = l.flag;
   b.pItems = PutItems<NimbraAlarmPlanTextTwoValues>(arrays, l.items, b.nCount,
                                                     [](const EventLinkage10Item& v, NimbraAlarmPlanTextTwoValues& e) {
-                                                      Put(e.szText, v.text);
+                                                      PutFixedText(e.szText, v.text);
                                                       e.nValue1 = v.value1;
                                                       e.nValue2 = v.value2;
                                                     });
@@ -125,26 +120,26 @@ void PutBlock(const EventLinkage10& l, NimbraAlarmPlanBlock2888& b, CRequestArra
 void PutBlock(const EventLinkage11& l, NimbraAlarmPlanBlock3064& b, CRequestArrays& arrays) {
   b.pItems = PutItems<NimbraAlarmPlanTextPair314>(arrays, l.pairs, b.nCount,
                                                   [](const TextPairInfo& v, NimbraAlarmPlanTextPair314& e) {
-                                                    Put(e.szFirst, v.strFirst);
-                                                    Put(e.szSecond, v.strSecond);
+                                                    PutFixedText(e.szFirst, v.strFirst);
+                                                    PutFixedText(e.szSecond, v.strSecond);
                                                   });
 }
 
 // A source travels as its code alone, at 64 of its entry.
-void PutSourceCode(const std::string& code, NimbraAlarmPlanSource& entry) { Put(entry.szCode, code); }
+void PutSourceCode(const std::string& code, NimbraAlarmPlanSource& entry) { PutFixedText(entry.szCode, code); }
 
 }  // namespace
 
 template <class Info>
 void CAlarmPlanRequest::FillCommon(const Info& info, uint8_t byEnable, uint8_t byPlanFlag) {
-  Put(m_record.szName, info.name);
+  PutFixedText(m_record.szName, info.name);
   m_record.byEnable = byEnable;
   PutDecimal(m_record.szNumber315, info.typeCode);
   PutDecimal(m_record.szNumber379, info.secondCode);
   m_record.nValue444 = info.planValue;
-  Put(m_record.szDescription, info.description);
-  Put(m_record.szText2528, info.extraId);
-  Put(m_record.szText2592, info.vacationTemplateId);
+  PutFixedText(m_record.szDescription, info.description);
+  PutFixedText(m_record.szText2528, info.extraId);
+  PutFixedText(m_record.szText2592, info.vacationTemplateId);
   m_record.byFlag2656 = byPlanFlag;
   PutBlock(info.linkage1, m_record.stru2664, m_arrays);
   PutBlock(info.linkage2, m_record.stru2736, m_arrays);
@@ -167,7 +162,7 @@ CAlarmPlanRequest::CAlarmPlanRequest(const AddEventInfo& info) {
 
 CAlarmPlanRequest::CAlarmPlanRequest(const EventInfo& info) {
   std::memset(&m_record, 0, sizeof(m_record));
-  Put(m_record.szPlanId, info.planId);
+  PutFixedText(m_record.szPlanId, info.planId);
   FillCommon(info, static_cast<uint8_t>(info.enable), static_cast<uint8_t>(info.planFlag));
   m_record.pSources = PutItems<NimbraAlarmPlanSource>(
       m_arrays, info.sources, m_record.nSourceCount,
@@ -193,7 +188,7 @@ CAlarmPlanPageRequest::CAlarmPlanPageRequest(const QueryEventListParam& param) {
   std::memset(&m_query, 0, sizeof(m_query));
   m_query.nPageIndex = param.pageIndex;
   m_query.nPageSize = param.pageSize;
-  Put(m_query.szKeyword, param.keyword);
+  PutFixedText(m_query.szKeyword, param.keyword);
   m_query.pSecondIds = m_arrays.Texts64(param.secondIds, m_query.nSecondIdCount);
   m_query.pFirstIds = m_arrays.Texts64(param.firstIds, m_query.nFirstIdCount);
   std::vector<std::string> codes;
@@ -204,19 +199,19 @@ CAlarmPlanPageRequest::CAlarmPlanPageRequest(const QueryEventListParam& param) {
 
 CAlarmVacationTemplateRequest::CAlarmVacationTemplateRequest(const AlarmVacationTemplateInfo& info, bool bWithId) {
   std::memset(&m_record, 0, sizeof(m_record));
-  if (bWithId) Put(m_record.szTemplateId, info.templateId);
-  Put(m_record.szName, info.name);
+  if (bWithId) PutFixedText(m_record.szTemplateId, info.templateId);
+  PutFixedText(m_record.szName, info.name);
   CRequestArrays& arrays = m_arrays;
   m_record.pPeriods = PutItems<NimbraAlarmVacationPeriod>(
       arrays, info.periods, m_record.nPeriodCount,
       [&arrays](const AlarmVacationPeriod& period, NimbraAlarmVacationPeriod& entry) {
-        Put(entry.szBegin, period.begin);
-        Put(entry.szEnd, period.end);
+        PutFixedText(entry.szBegin, period.begin);
+        PutFixedText(entry.szEnd, period.end);
         entry.pSections = PutItems<NimbraAlarmVacationSection>(
             arrays, period.sections, entry.nSectionCount,
             [](const AlarmVacationSection& section, NimbraAlarmVacationSection& e) {
-              Put(e.szBegin, section.begin);
-              Put(e.szEnd, section.end);
+              PutFixedText(e.szBegin, section.begin);
+              PutFixedText(e.szEnd, section.end);
             });
       });
 }
@@ -225,8 +220,8 @@ NimbraAlarmCombinationSourceQuery CombinationSourceQuery(const CombintionAlarmSo
   NimbraAlarmCombinationSourceQuery query = ZeroedRecord<NimbraAlarmCombinationSourceQuery>();
   query.nPageIndex = param.pageIndex;
   query.nPageSize = param.pageSize;
-  Put(query.szRuleId, param.ruleId);
-  Put(query.szKeyword, param.keyword);
+  PutFixedText(query.szRuleId, param.ruleId);
+  PutFixedText(query.szKeyword, param.keyword);
   return query;
 }
 

@@ -15,13 +15,6 @@
 
 namespace Orvane {
 
-// The text the platform wrote into a fixed output field, never past the field.
-template <size_t N>
-std::string FixedFieldText(const char (&field)[N]) {
-  const void* nul = std::memchr(field, '\0', N);
-  return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : N);
-}
-
 // A platform record with every byte zero, padding included.
 template <class T>
 T ZeroedRecord() {
@@ -29,13 +22,6 @@ T ZeroedRecord() {
   std::memset(&record, 0, sizeof(record));
   return record;
 }
-
-// A 64-byte id field for the platform: the id cut to fit, or zeroed for an id the platform writes.
-struct CPlatformId {
-  CPlatformId() = default;
-  explicit CPlatformId(const std::string& id) { tovi::DStr::strcpy_x(szId, static_cast<int>(sizeof(szId)), id); }
-  char szId[64] = {};
-};
 
 // Arrays lent to one platform call.
 class CRequestArrays {

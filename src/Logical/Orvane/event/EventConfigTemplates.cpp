@@ -12,7 +12,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EventConfig";
 
 using Op = IEventConfigObserver::Operation;
 
@@ -77,9 +76,9 @@ int CEventConfig::DeleteAlarmProtocolTemplate(const std::string& strTemplateId) 
 
 void CEventConfig::HandleQueryAlarmProtocolTemplateInfo(int nPlatformHandle, const std::string& strTemplateId,
                                                         int nRequestNum) {
-  const CPlatformId id(strTemplateId);
+  const CFixedField<64> id(strTemplateId);
   AlarmProtocolTemplateInfo info;
-  const int ret = Nimbra_GetAlarmProtocolTemplateInfo(nPlatformHandle, id.szId, CollectListResult, &info);
+  const int ret = Nimbra_GetAlarmProtocolTemplateInfo(nPlatformHandle, id.text, CollectListResult, &info);
   // The lines name the function without its last word.
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleQueryAlarmProtocolTemplateInfo", ret,
                     "Nimbra_GetAlarmProtocolTemplate success.",
@@ -102,12 +101,12 @@ void CEventConfig::HandleAddAlarmProtocolTemplate(int nPlatformHandle, const Ala
                                                   int nRequestNum) {
   const CProtocolContent content(info.content);
   const NimbraAlarmProtocolTemplate record = ProtocolRecord(info, false, content);
-  CPlatformId newId;
-  const int ret = Nimbra_AddAlarmProtocolTemplate(nPlatformHandle, &record, newId.szId);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddAlarmProtocolTemplate(nPlatformHandle, &record, newId.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddAlarmProtocolTemplate", ret,
                     "Nimbra_AddAlarmProtocolTemplate success.",
                     "Nimbra_AddAlarmProtocolTemplate failed, error code = %d");
-  NotifyText(Op::eAddAlarmProtocolTemplate, ret, nRequestNum, FixedFieldText(newId.szId));
+  NotifyText(Op::eAddAlarmProtocolTemplate, ret, nRequestNum, newId.Text());
 }
 
 void CEventConfig::HandleModifyAlarmProtocolTemplate(int nPlatformHandle, const AlarmProtocolTemplateInfo& info,
@@ -123,8 +122,8 @@ void CEventConfig::HandleModifyAlarmProtocolTemplate(int nPlatformHandle, const 
 
 void CEventConfig::HandleDeleteAlarmProtocolTemplate(int nPlatformHandle, const std::string& strTemplateId,
                                                      int nRequestNum) {
-  const CPlatformId id(strTemplateId);
-  const int ret = Nimbra_DeleteAlarmProtocolTemplate(nPlatformHandle, id.szId);
+  const CFixedField<64> id(strTemplateId);
+  const int ret = Nimbra_DeleteAlarmProtocolTemplate(nPlatformHandle, id.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteAlarmProtocolTemplate", ret,
                     "Nimbra_DeleteAlarmProtocolTemplate success.",
                     "Nimbra_DeleteAlarmProtocolTemplate failed, error code = %d");
@@ -173,11 +172,11 @@ void CEventConfig::HandleQueryEmailTemplateList(int nPlatformHandle, int nReques
 void CEventConfig::HandleAddEmailTemplate(int nPlatformHandle, const EmailTemplateInfo& info) {
   const CMailContent content(info.content);
   const NimbraMailTemplate record = MailRecord(info, false, content);
-  CPlatformId newId;
-  const int ret = Nimbra_AddMailTemplate(nPlatformHandle, &record, newId.szId);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddMailTemplate(nPlatformHandle, &record, newId.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddEmailTemplate", ret, "Nimbra_AddMailTemplate success.",
                     "Nimbra_AddMailTemplate failed, error code = %d");
-  NotifyText(Op::eAddEmailTemplate, ret, -1, FixedFieldText(newId.szId));
+  NotifyText(Op::eAddEmailTemplate, ret, -1, newId.Text());
 }
 
 void CEventConfig::HandleModifyEmailTemplate(int nPlatformHandle, const EmailTemplateInfo& info) {
@@ -190,8 +189,8 @@ void CEventConfig::HandleModifyEmailTemplate(int nPlatformHandle, const EmailTem
 }
 
 void CEventConfig::HandleDeleteEmailTemplate(int nPlatformHandle, const std::string& strTemplateId) {
-  const CPlatformId id(strTemplateId);
-  const int ret = Nimbra_DeleteMailTemplate(nPlatformHandle, id.szId);
+  const CFixedField<64> id(strTemplateId);
+  const int ret = Nimbra_DeleteMailTemplate(nPlatformHandle, id.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteEmailTemplate", ret,
                     "Nimbra_DeleteMailTemplate success.", "Nimbra_DeleteMailTemplate failed, error code = %d");
   NotifyResult(Op::eDeleteEmailTemplate, ret, -1);

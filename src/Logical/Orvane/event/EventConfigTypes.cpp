@@ -13,7 +13,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EventConfig";
 
 using Op = IEventConfigObserver::Operation;
 
@@ -75,12 +74,12 @@ int CEventConfig::QueryCustomAlarmCodeTypeList(const std::string& strQueryText) 
 
 void CEventConfig::HandleAddSoftTriggerAlarmType(int nPlatformHandle, const SoftTriggerAlarmInfo& info) {
   const NimbraSoftTriggerAlarmType record = SoftTriggerRecord(info, false);
-  CPlatformId newId;
-  const int ret = Nimbra_AddSoftTriggerAlarmType(nPlatformHandle, &record, newId.szId);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddSoftTriggerAlarmType(nPlatformHandle, &record, newId.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddSoftTriggerAlarmType", ret,
                     "Nimbra_AddSoftTriggerAlarmType success.",
                     "Nimbra_AddSoftTriggerAlarmType failed, error code = %d");
-  NotifyText(Op::eAddSoftTriggerAlarmType, ret, -1, FixedFieldText(newId.szId));
+  NotifyText(Op::eAddSoftTriggerAlarmType, ret, -1, newId.Text());
 }
 
 void CEventConfig::HandleUpdateSoftTriggerAlarmType(int nPlatformHandle, const SoftTriggerAlarmInfo& info) {
@@ -94,8 +93,8 @@ void CEventConfig::HandleUpdateSoftTriggerAlarmType(int nPlatformHandle, const S
 
 void CEventConfig::HandleDeleteSoftTriggerAlarmType(int nPlatformHandle, int nDeleteOption,
                                                     const std::string& strTypeId, int nRequestNum) {
-  const CPlatformId id(strTypeId);
-  const int ret = Nimbra_DeleteSoftTriggerAlarmType(nPlatformHandle, nDeleteOption, id.szId);
+  const CFixedField<64> id(strTypeId);
+  const int ret = Nimbra_DeleteSoftTriggerAlarmType(nPlatformHandle, nDeleteOption, id.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteSoftTriggerAlarmType", ret,
                     "Nimbra_DeleteSoftTriggerAlarmType success.",
                     "Nimbra_DeleteSoftTriggerAlarmType failed, error code = %d");
@@ -116,11 +115,11 @@ void CEventConfig::HandleQuerySoftTriggerAlarmTypeList(int nPlatformHandle, cons
 
 void CEventConfig::HandleAddCustomAlarmCodeType(int nPlatformHandle, const CustomAlarmCodeTypeInfo& info) {
   const NimbraCustomAlarmCodeType record = CustomCodeRecord(info, false);
-  CPlatformId newId;
-  const int ret = Nimbra_AddCustomAlarmCodeType(nPlatformHandle, &record, newId.szId);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddCustomAlarmCodeType(nPlatformHandle, &record, newId.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddCustomAlarmCodeType", ret,
                     "Nimbra_AddCustomAlarmCodeType success.", "Nimbra_AddCustomAlarmCodeType failed, error code = %d");
-  NotifyText(Op::eAddCustomAlarmCodeType, ret, -1, FixedFieldText(newId.szId));
+  NotifyText(Op::eAddCustomAlarmCodeType, ret, -1, newId.Text());
 }
 
 void CEventConfig::HandleUpdateCustomAlarmCodeType(int nPlatformHandle, const CustomAlarmCodeTypeInfo& info) {
@@ -133,8 +132,8 @@ void CEventConfig::HandleUpdateCustomAlarmCodeType(int nPlatformHandle, const Cu
 }
 
 void CEventConfig::HandleDeleteCustomAlarmCodeType(int nPlatformHandle, const std::string& strTypeId, int nRequestNum) {
-  const CPlatformId id(strTypeId);
-  const int ret = Nimbra_DeleteCustomAlarmCodeType(nPlatformHandle, id.szId);
+  const CFixedField<64> id(strTypeId);
+  const int ret = Nimbra_DeleteCustomAlarmCodeType(nPlatformHandle, id.text);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteCustomAlarmCodeType", ret,
                     "Nimbra_DeleteCustomAlarmCodeType success.",
                     "Nimbra_DeleteCustomAlarmCodeType failed, error code = %d");

@@ -11,7 +11,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EventConfig";
 
 using Op = IEventConfigObserver::Operation;
 
@@ -39,9 +38,9 @@ int CEventConfig::DeleteAlarmVacationTemplate(const std::string& strTemplateId) 
 
 void CEventConfig::HandleQueryAlarmVacationTemplateInfo(int nPlatformHandle, const std::string& strTemplateId,
                                                         int nRequestNum) {
-  const CPlatformId id(strTemplateId);
+  const CFixedField<64> id(strTemplateId);
   AlarmVacationTemplateInfo info;
-  const int ret = Nimbra_GetAlarmVacationTemplateInfo(nPlatformHandle, id.szId, CollectListResult, &info);
+  const int ret = Nimbra_GetAlarmVacationTemplateInfo(nPlatformHandle, id.text, CollectListResult, &info);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleQueryAlarmVacationTemplateInfo", ret,
                     "Nimbra_GetAlarmVacationTemplateInfo success.",
                     "Nimbra_GetAlarmVacationTemplateInfo failed, error code = %d");
@@ -61,16 +60,16 @@ void CEventConfig::HandleQueryAlarmVacationTemplateList(int nPlatformHandle, int
 
 void CEventConfig::HandleAddAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info,
                                                   int nRequestNum) {
-  CPlatformId newId;
+  CFixedField<64> newId;
   int ret = 0;
   {
     const CAlarmVacationTemplateRequest request(info, false);
-    ret = Nimbra_AddAlarmVacationTemplate(nPlatformHandle, request.Get(), newId.szId);
+    ret = Nimbra_AddAlarmVacationTemplate(nPlatformHandle, request.Get(), newId.text);
   }
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleAddAlarmVacationTemplate", ret,
                     "Nimbra_AddAlarmVacationTemplate success.",
                     "Nimbra_AddAlarmVacationTemplate failed, error code = %d");
-  NotifyText(Op::eAddAlarmVacationTemplate, ret, nRequestNum, FixedFieldText(newId.szId));
+  NotifyText(Op::eAddAlarmVacationTemplate, ret, nRequestNum, newId.Text());
 }
 
 void CEventConfig::HandleModifyAlarmVacationTemplate(int nPlatformHandle, const AlarmVacationTemplateInfo& info,
@@ -89,9 +88,9 @@ void CEventConfig::HandleModifyAlarmVacationTemplate(int nPlatformHandle, const 
 // Only a failed delete keeps the platform's texts.
 void CEventConfig::HandleDeleteAlarmVacationTemplate(int nPlatformHandle, const std::string& strTemplateId,
                                                      int nRequestNum) {
-  const CPlatformId id(strTemplateId);
+  const CFixedField<64> id(strTemplateId);
   std::vector<std::string> texts;
-  const int ret = Nimbra_DeleteAlarmVacationTemplate(nPlatformHandle, id.szId, CollectListResult, &texts);
+  const int ret = Nimbra_DeleteAlarmVacationTemplate(nPlatformHandle, id.text, CollectListResult, &texts);
   ORVANE_LOG_RESULT(kLogFile, "Orvane::CEventConfig::HandleDeleteAlarmVacationTemplate", ret,
                     "Nimbra_DeleteAlarmVacationTemplate success.",
                     "Nimbra_DeleteAlarmVacationTemplate failed, error code = %d");

@@ -32,6 +32,13 @@ class CFixedTextArray {
   std::vector<char> m_bytes;
 };
 
+// Writes a text into a fixed-width field with the bounded copy: cut to the
+// width less one, always terminated.
+template <size_t Width>
+void PutFixedText(char (&field)[Width], const std::string& text) {
+  tovi::DStr::strcpy_x(field, static_cast<int>(Width), text);
+}
+
 // The text of one fixed-width field (of a platform record or buffer): up to
 // its first NUL, never past the field.
 template <size_t Width>
@@ -39,6 +46,16 @@ std::string FixedText(const char (&field)[Width]) {
   const void* nul = std::memchr(field, '\0', Width);
   return std::string(field, nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : Width);
 }
+
+// A zero-filled field of Width bytes as the platform takes an id or a name:
+// the text cut to fit, or left zeroed for an id the platform writes.
+template <size_t Width>
+struct CFixedField {
+  CFixedField() = default;
+  explicit CFixedField(const std::string& value) { PutFixedText(text, value); }
+  std::string Text() const { return FixedText(text); }
+  char text[Width] = {};
+};
 
 // The array that fits a record's pointer to fixed-width texts:
 // CFixedTextsFor<decltype(NimbraShopList::pShopIds)>.

@@ -15,7 +15,7 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/EmapManager";
+const char kLogFile[] = "Logical/Orvane/EmapManager";
 const int kMapIdWidth = 64;
 
 using Op = IEmapManagerObserver::Operation;

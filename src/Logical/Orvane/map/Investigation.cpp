@@ -28,14 +28,6 @@ void LogOutcome(const char* szFunction, int ret, const char* szOk, const char* s
   ORVANE_LOG_RESULT(kLogFile, szFunction, ret, szOk, szFailed);
 }
 
-// A text in a zero-filled field of the platform's width.
-template <size_t Width>
-struct CField {
-  explicit CField(const std::string& text = std::string()) { tovi::DStr::strcpy_x(bytes, Width, text); }
-  std::string Text() const { return CRecord(bytes).Text(0, Width); }
-  char bytes[Width] = {};
-};
-
 }  // namespace
 
 #define ORVANE_INVESTIGATION_LOG(name, ret, platform)                                                   \
@@ -198,9 +190,9 @@ int CInvestigation::HandleQueryIncidentList(int nPlatformHandle, const QueryInci
 }
 
 int CInvestigation::HandleQueryIncident(int nPlatformHandle, const std::string& caseId, int nRequestNum) {
-  const CField<64> id(caseId);
+  const CFixedField<64> id(caseId);
   IncidentDetail detail;
-  const int ret = Nimbra_GetCase(nPlatformHandle, id.bytes, CollectListResult, &detail);
+  const int ret = Nimbra_GetCase(nPlatformHandle, id.text, CollectListResult, &detail);
   ORVANE_INVESTIGATION_LOG("HandleQueryIncident", ret, "Nimbra_GetCase");
   File(ret, incidentResults, nRequestNum, std::move(detail));
   Param result = NewResult(Observer::eQueryIncident, ret, nRequestNum);
@@ -211,11 +203,11 @@ int CInvestigation::HandleQueryIncident(int nPlatformHandle, const std::string& 
 
 int CInvestigation::HandleAddIncident(int nPlatformHandle, const AddCaseInfo& info) {
   CCaseAddRequest request;
-  CField<64> newId;
+  CFixedField<64> newId;
   int ret = kLocalFailure;
   try {
     FillCaseAdd(info, request.Get());
-    ret = Nimbra_AddCase(nPlatformHandle, request.Get(), newId.bytes);
+    ret = Nimbra_AddCase(nPlatformHandle, request.Get(), newId.text);
   } catch (const std::bad_alloc&) {
     // What was attached is given back with the request; the caller hears of it.
   }
@@ -262,18 +254,18 @@ int CInvestigation::HandleQueryIncidentType(int nPlatformHandle, int nRequestNum
 }
 
 int CInvestigation::HandleAddIncidentType(int nPlatformHandle, const std::string& typeName) {
-  const CField<256> name(typeName);
-  CField<64> newId;
-  const int ret = Nimbra_AddCaseType(nPlatformHandle, name.bytes, newId.bytes);
+  const CFixedField<256> name(typeName);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddCaseType(nPlatformHandle, name.text, newId.text);
   ORVANE_INVESTIGATION_LOG("HandleAddIncidentType", ret, "Nimbra_AddCaseType");
   NotifyNewId(Observer::eAddIncidentType, ret, newId.Text());
   return ret;
 }
 
 int CInvestigation::HandleAddTempCase(int nPlatformHandle, const std::string& text) {
-  const CField<256> field(text);
-  CField<64> newId;
-  const int ret = Nimbra_AddTempCase(nPlatformHandle, field.bytes, newId.bytes);
+  const CFixedField<256> field(text);
+  CFixedField<64> newId;
+  const int ret = Nimbra_AddTempCase(nPlatformHandle, field.text, newId.text);
   ORVANE_INVESTIGATION_LOG("HandleAddTempCase", ret, "Nimbra_AddTempCase");
   NotifyNewId(Observer::eAddTempCase, ret, newId.Text());
   return ret;
@@ -292,8 +284,8 @@ int CInvestigation::HandleModifyIncidentType(int nPlatformHandle, const Incident
 }
 
 int CInvestigation::HandleDeleteIncidentType(int nPlatformHandle, const std::string& typeId, int nRequestNum) {
-  const CField<20> id(typeId);  // the platform takes type ids of 20 bytes here
-  const int ret = Nimbra_DeleteCaseType(nPlatformHandle, id.bytes);
+  const CFixedField<20> id(typeId);  // the platform takes type ids of 20 bytes here
+  const int ret = Nimbra_DeleteCaseType(nPlatformHandle, id.text);
   ORVANE_INVESTIGATION_LOG("HandleDeleteIncidentType", ret, "Nimbra_DeleteCaseType");
   Notify(NewResult(Observer::eDeleteIncidentType, ret, nRequestNum));
   return ret;
@@ -328,9 +320,9 @@ int CInvestigation::HandleAddIncidentLog(int nPlatformHandle, const IncidentLog&
 }
 
 int CInvestigation::HandleQueryCaseOperateLog(int nPlatformHandle, const std::string& caseId, int nRequestNum) {
-  const CField<64> id(caseId);
+  const CFixedField<64> id(caseId);
   std::vector<IncidentLog> logs;
-  const int ret = Nimbra_GetCaseOperateLogList(nPlatformHandle, id.bytes, CollectListResult, &logs);
+  const int ret = Nimbra_GetCaseOperateLogList(nPlatformHandle, id.text, CollectListResult, &logs);
   ORVANE_INVESTIGATION_LOG("HandleQueryCaseOperateLog", ret, "Nimbra_GetCaseOperateLogList");
   File(ret, operateLogResults, nRequestNum, std::move(logs));
   Param result = NewResult(Observer::eQueryCaseOperateLog, ret, nRequestNum);

@@ -10,19 +10,14 @@
 #include "Nimbra/NimbraBackup.h"
 #include "Nimbra/NimbraRecording.h"
 #include "Orvane/TimeTemplateRecords.h"
+#include "frame/FixedTextArray.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
 
-// A channel or device id as the platform takes it: a zero-filled field of
-// Width bytes holding the id, cut to fit.
-template <size_t Width>
-struct CIdField {
-  explicit CIdField(const std::string& id) { tovi::DStr::strcpy_x(text, static_cast<int>(Width), id); }
-  char text[Width] = {};
-};
-using CChannelField = CIdField<64>;
-using CDeviceField = CIdField<56>;
+// A channel or device id as the platform takes it.
+using CChannelField = CFixedField<64>;
+using CDeviceField = CFixedField<56>;
 
 // The plan id list record over a copy of the ids, in list order.
 class CPlanIdList {

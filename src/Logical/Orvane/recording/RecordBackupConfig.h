@@ -25,6 +25,9 @@ class CRecordBackupConfig
     : public CManagerBase<CRecordBackupConfig, IRecordBackupConfigObserver, Common::ObserverOrder::NewestFirst,
                           &IRecordBackupConfigObserver::OnRecordBackupConfigNotify> {
  public:
+  // The source path every log line of the manager names.
+  static constexpr char kLogFile[] = "Logical/Orvane/RecordBackupConfig";
+
   // Operation kinds carried in the notifications.
   enum Kind {
     kQueryBackupPlanByChannelID = 0,

@@ -13,11 +13,6 @@
 #include "tovi/DStr.h"
 
 namespace Orvane {
-namespace {
-
-const char kLogFile[] = "Logical/Orvane/RecordBackupConfig";
-
-}  // namespace
 
 int CRecordBackupConfig::AddDeviceFilePatchPlan(const FileBackPlanBaseInfo& plan) {
   return RequestWithoutNumber(&CRecordBackupConfig::HandleAddDeviceFilePatchPlan, CurrentPlatformHandle(), plan);

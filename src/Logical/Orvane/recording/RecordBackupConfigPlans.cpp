@@ -15,7 +15,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RecordBackupConfig";
 const unsigned int kNoPlan = 0xFFFFFFFFu;
 
 }  // namespace

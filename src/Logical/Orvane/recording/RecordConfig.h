@@ -24,6 +24,9 @@ namespace Orvane {
 class CRecordConfig : public CManagerBase<CRecordConfig, IRecordConfigObserver, Common::ObserverOrder::NewestFirst,
                                           &IRecordConfigObserver::OnRecordConfigNotify> {
  public:
+  // The source path every log line of the manager names.
+  static constexpr char kLogFile[] = "Logical/Orvane/RecordConfig";
+
   // Operation kinds carried in the notifications.
   enum Kind {
     kAddRecord = 2,

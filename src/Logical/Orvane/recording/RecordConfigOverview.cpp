@@ -16,7 +16,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RecordConfig";
 const unsigned int kNoPlan = 0xFFFFFFFFu;
 const size_t kSentSettings = 3;
 const int kWeekDays = 7;
@@ -33,7 +32,7 @@ class CNewDevicePlanRequest {
       for (int day = 1; day <= kWeekDays; ++day) {
         auto found = plan.periods.find(day);
         if (found == plan.periods.end() || found->second.empty()) continue;  // count 0, no array
-        std::vector<NimbraNewDevicePeriod>& entries = m_periods[day - 1];
+        std::vector<NimbraTimePeriod>& entries = m_periods[day - 1];
         entries.resize(found->second.size());
         for (size_t i = 0; i < entries.size(); ++i) {
           tovi::DStr::strcpy_x(entries[i].szBegin, sizeof(entries[i].szBegin), found->second[i].beginTime);
@@ -55,8 +54,8 @@ class CNewDevicePlanRequest {
 
  private:
   std::vector<NimbraNewDeviceSetting> m_settings;
-  std::vector<NimbraNewDeviceDay> m_days;
-  std::vector<std::vector<NimbraNewDevicePeriod>> m_periods;
+  std::vector<NimbraDayPeriods> m_days;
+  std::vector<std::vector<NimbraTimePeriod>> m_periods;
   NimbraNewDevicePlan m_record{};
 };
 

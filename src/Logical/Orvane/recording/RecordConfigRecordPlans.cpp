@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RecordConfig";
 const unsigned int kNoPlan = 0xFFFFFFFFu;
 
 using ChannelIds = CFixedTextsFor<decltype(NimbraRecordPlanRequest::pChannelIds)>;

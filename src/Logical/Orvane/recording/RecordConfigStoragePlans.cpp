@@ -16,7 +16,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RecordConfig";
 
 NimbraStoragePlanRequest StoragePlanRequest(const RecordPlanInfo& plan) {
   NimbraStoragePlanRequest request{};

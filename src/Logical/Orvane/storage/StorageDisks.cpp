@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/StorageManager";
 
 // Reads the statistics into the two blocks: eight texts each, in field order;
 // the values stay 0.

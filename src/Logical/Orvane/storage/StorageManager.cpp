@@ -12,7 +12,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/StorageManager";
 
 // What a take getter leaves behind: lists cleared, a position back to its
 // default, a warning's flag and a page's count kept.

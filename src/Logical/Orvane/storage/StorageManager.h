@@ -43,6 +43,9 @@ class CStorageManager
     : public CManagerBase<CStorageManager, IStorageManagerObserver, Common::ObserverOrder::NewestFirst,
                           &IStorageManagerObserver::OnStorageManagerNotify> {
  public:
+  // The source path every log line of the manager names.
+  static constexpr char kLogFile[] = "Logical/Orvane/StorageManager";
+
   explicit CStorageManager(int nPlatformHandle);
 
   // Server messages the registry routes here; each reads only its (data, length).

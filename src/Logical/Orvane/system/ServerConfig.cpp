@@ -15,7 +15,7 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "src/Logical/Orvane/ServerConfig";
+const char kLogFile[] = "Logical/Orvane/ServerConfig";
 const char kSystemConfigQueue[] = "CSystemConfig";  // the export waits behind the system settings' calls
 
 enum Operation : int {
