@@ -86,7 +86,7 @@ TEST_F(FirewallTest, EachOperationCallsOnceNotifiesItsCodeAndLogsAtFour) {
       const auto lines = HandlerLines(c.handler);
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_EQ(lines[0].level, 4);
-      EXPECT_EQ(lines[0].file, "src/Logical/Orvane/SystemConfig");
+      EXPECT_EQ(lines[0].file, "Logical/Orvane/SystemConfig");
       EXPECT_EQ(lines[0].text, ret == 0 ? std::string(c.function) + " success."
                                          : std::string(c.function) + " failed. error code = -3");
     }

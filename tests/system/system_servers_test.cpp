@@ -277,7 +277,7 @@ TEST_F(SystemServersTest, EachOperationLogsItsOwnLines) {
       EXPECT_EQ(NimbraStub::Calls(c.function)[0].Int(0), kCurrentHandle);
       const auto lines = HandlerLines(c.handler);
       ASSERT_EQ(lines.size(), 1u);
-      EXPECT_EQ(lines[0].file, "src/Logical/Orvane/SystemConfig");
+      EXPECT_EQ(lines[0].file, "Logical/Orvane/SystemConfig");
       EXPECT_EQ(lines[0].level, ret == 0 ? 4 : c.failLevel);
       EXPECT_EQ(lines[0].text, ret == 0 ? c.ok : c.failed);
     }

@@ -25,7 +25,7 @@ namespace Orvane {
 class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, Common::ObserverOrder::OldestFirst> {
  public:
   // The source path every log line of the manager names.
-  static constexpr char kLogFile[] = "src/Logical/Orvane/SystemConfig";
+  static constexpr char kLogFile[] = "Logical/Orvane/SystemConfig";
 
   explicit CSystemConfig(int nRegistryKey);
 
