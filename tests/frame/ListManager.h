@@ -50,15 +50,16 @@ struct IListObserver {
 // named (copied once).
 class CListManager : public Orvane::CManagerBase<CListManager, IListObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/ListManager";
   enum Operation { eRead, eKeep, eNamed, eSend };
   explicit CListManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CListManager") {}
 
-  int Read(const std::string& strParam) { return Request(&CListManager::HandleRead, m_nPlatformHandle, strParam); }
-  int Keep(const std::string& strParam) { return Request(&CListManager::HandleKeep, m_nPlatformHandle, strParam); }
-  int Named(const std::string& strParam) { return Request(&CListManager::HandleNamed, m_nPlatformHandle, strParam); }
-  int Send(const CountedList& list) { return Request(&CListManager::HandleSend, m_nPlatformHandle, list); }
+  int Read(const std::string& strParam) { return Request<&CListManager::HandleRead>(m_nPlatformHandle, strParam); }
+  int Keep(const std::string& strParam) { return Request<&CListManager::HandleKeep>(m_nPlatformHandle, strParam); }
+  int Named(const std::string& strParam) { return Request<&CListManager::HandleNamed>(m_nPlatformHandle, strParam); }
+  int Send(const CountedList& list) { return Request<&CListManager::HandleSend>(m_nPlatformHandle, list); }
   int SendTemporary(CountedList list) {
-    return Request(&CListManager::HandleSend, m_nPlatformHandle, std::move(list));
+    return Request<&CListManager::HandleSend>(m_nPlatformHandle, std::move(list));
   }
 
   // The synchronous getter: a copy, under the cache lock.

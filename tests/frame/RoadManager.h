@@ -32,12 +32,17 @@ class CRoadManagerT : public Orvane::CManagerBase<CRoadManagerT<Order>, IRoadObs
   using Base = Orvane::CManagerBase<CRoadManagerT<Order>, IRoadObserver, Order>;
 
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/RoadManager";
   explicit CRoadManagerT(int nPlatformHandle) : Base(nPlatformHandle, "CRoadManager") {}
 
-  int Read(const std::string& strParam) { return this->Request(&CRoadManagerT::HandleRead, this->m_nPlatformHandle, strParam); }
-  int Fire(const std::string& strParam) {
-    return this->RequestWithoutNumber(&CRoadManagerT::HandleFire, this->m_nPlatformHandle, strParam);
+  int Read(const std::string& strParam) {
+    return this->template Request<&CRoadManagerT::HandleRead>(this->m_nPlatformHandle, strParam);
   }
+  int Fire(const std::string& strParam) {
+    return this->template RequestWithoutNumber<&CRoadManagerT::HandleFire>(this->m_nPlatformHandle, strParam);
+  }
+  // As a server message is handled: queued with no readiness check.
+  void Notice(const std::string& strParam) { this->template Queue<&CRoadManagerT::HandleNotice>(strParam); }
 
   int HandleRead(int nPlatformHandle, const std::string& strParam, int nRequestNum) {
     IRoadObserver::Param param;
@@ -58,6 +63,15 @@ class CRoadManagerT : public Orvane::CManagerBase<CRoadManagerT<Order>, IRoadObs
     param.strParam = strParam;
     this->Notify(param);
     return param.nErrorCode;
+  }
+
+  void HandleNotice(const std::string& strParam) {
+    IRoadObserver::Param param;
+    param.nPlatformHandle = this->m_nPlatformHandle;
+    param.nOperation = 2;
+    param.nErrorCode = Nimbra_AudioUpdateFileListInfo(this->m_nPlatformHandle, strParam.c_str(), nullptr, nullptr);
+    param.strParam = strParam;
+    this->Notify(param);
   }
 };
 

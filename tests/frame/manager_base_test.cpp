@@ -60,16 +60,16 @@ class CSpellingManager
   using Base = Orvane::CManagerBase<CSpellingManager, ObserverT, Common::ObserverOrder::OldestFirst, pfnNotify>;
 
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/SpellingManager";
   explicit CSpellingManager(int nKey) : Base(nKey, "CSpellingManager") {}
 
-  int Fail(int nCode) { return this->Request(&CSpellingManager::HandleFail, this->CurrentPlatformHandle(), nCode); }
+  int Fail(int nCode) { return this->template Request<&CSpellingManager::HandleFail>(this->CurrentPlatformHandle(), nCode); }
   // Runs on another queue than the manager's own.
   int FailOn(const std::string& strQueue, int nCode) {
-    return this->RequestOn(strQueue, &CSpellingManager::HandleFail, this->CurrentPlatformHandle(), nCode);
+    return this->template RequestOn<&CSpellingManager::HandleFail>(strQueue, this->CurrentPlatformHandle(), nCode);
   }
   int FailWithoutNumberOn(const std::string& strQueue, int nCode) {
-    return this->RequestWithoutNumberOn(strQueue, &CSpellingManager::HandleFailWithoutNumber,
-                                        this->CurrentPlatformHandle(), nCode);
+    return this->template RequestWithoutNumberOn<&CSpellingManager::HandleFailWithoutNumber>(strQueue, this->CurrentPlatformHandle(), nCode);
   }
   void HandleFail(int nPlatformHandle, int nCode, int nRequestNum) {
     const int ret = Nimbra_AudioUpdateFileListInfo(nPlatformHandle, "x", nullptr, nullptr);

@@ -115,11 +115,12 @@ class CMoveOnlyManager
     : public Orvane::CManagerBase<CMoveOnlyManager, IMoveOnlyObserver, Common::ObserverOrder::OldestFirst,
                                   &IMoveOnlyObserver::OnMoveOnlyNotify> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/MoveOnlyManager";
   CMoveOnlyManager() : CManagerBase(9, "CMoveOnlyManager") {}
 
-  int Names() { return Request(&CMoveOnlyManager::HandleNames, m_nPlatformHandle); }
-  int Plain(int nCode) { return Request(&CMoveOnlyManager::HandlePlain, m_nPlatformHandle, nCode); }
-  int Shared() { return Request(&CMoveOnlyManager::HandleShared, m_nPlatformHandle); }
+  int Names() { return Request<&CMoveOnlyManager::HandleNames>(m_nPlatformHandle); }
+  int Plain(int nCode) { return Request<&CMoveOnlyManager::HandlePlain>(m_nPlatformHandle, nCode); }
+  int Shared() { return Request<&CMoveOnlyManager::HandleShared>(m_nPlatformHandle); }
 
   void HandleNames(int, int nRequestNum) {
     Param param = NewParam(1, 0);

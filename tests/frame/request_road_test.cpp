@@ -1,3 +1,5 @@
+#include <functional>
+#include <new>
 #include <set>
 
 #include <boost/make_shared.hpp>
@@ -86,6 +88,48 @@ TEST_F(RoadTest, FailedCallNotifiesExactlyOnceWithTheCode) {
   ASSERT_TRUE(PumpIdle());
   ASSERT_EQ(observer.params.size(), 1u);
   EXPECT_EQ(observer.params[0].nErrorCode, -42);
+}
+
+// A worker's exception stays in the plug-in: the request is given up with one
+// failure line naming the handler and no notification, and the queue goes on.
+TEST_F(RoadTest, AThrowingCallIsGivenUpAndTheNextRequestIsAnswered) {
+  struct Kind {
+    const char* szPlatformFunction;
+    std::function<void(CRoadManager&)> post;
+    const char* szHandler;
+    int nOperation;
+  };
+  const Kind kinds[] = {
+      {"Nimbra_AudioGetFileListInfo", [](CRoadManager& m) { m.Read("x"); },
+       "OrvaneTest::CRoadManagerT<(Common::ObserverOrder)0>::HandleRead", 0},
+      {"Nimbra_AudioUpdateFileListInfo", [](CRoadManager& m) { m.Fire("x"); },
+       "OrvaneTest::CRoadManagerT<(Common::ObserverOrder)0>::HandleFire", 1},
+      {"Nimbra_AudioUpdateFileListInfo", [](CRoadManager& m) { m.Notice("x"); },
+       "OrvaneTest::CRoadManagerT<(Common::ObserverOrder)0>::HandleNotice", 2},
+  };
+  manager->SetUserManager(&user);
+  manager->AddObserver(&observer);
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.szHandler);
+    NimbraStub::Reset();
+    tovi::DPrintLog::instance()->Clear();
+    observer.params.clear();
+    NimbraStub::Once(kind.szPlatformFunction,
+                     NimbraStub::Answer().Do([](const std::vector<void*>&) { throw std::bad_alloc(); }));
+    NimbraStub::Script(kind.szPlatformFunction, NimbraStub::Answer().Return(5));
+    kind.post(*manager);
+    kind.post(*manager);
+    ASSERT_TRUE(PumpIdle());
+    EXPECT_EQ(NimbraStub::CallCount(kind.szPlatformFunction), 2u);
+    ASSERT_EQ(observer.params.size(), 1u);
+    EXPECT_EQ(observer.params[0].nOperation, kind.nOperation);
+    EXPECT_EQ(observer.params[0].nErrorCode, 5);
+    const auto lines = LogLines(kind.szHandler);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].file, "Logical/Orvane/RoadManager");
+    EXPECT_EQ(lines[0].level, Orvane::kLogFailure);
+    EXPECT_EQ(lines[0].text, std::bad_alloc().what());
+  }
 }
 
 TEST_F(RoadTest, NewestObserverFirstAndDuplicatesCount) {

@@ -1,3 +1,4 @@
+#include <new>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,26 @@ INSTANTIATE_TEST_SUITE_P(
                               "Nimbra_AudioGetFileList return succeed."},
                       LogCase{true, -3, "Orvane::CAudioFileManager::HandleUpdateAudioFileList", 6,
                               "Nimbra_AudioGetFileList return failed, iRet = -3."}));
+
+// Running out of memory inside the platform call gives the request up: its
+// handler is named in one failure line, nobody is notified, the next request
+// is answered.
+TEST_F(AudioFileManagerTest, OutOfMemoryInTheCallGivesTheRequestUp) {
+  NimbraStub::Once("Nimbra_AudioGetFileListInfo",
+                   NimbraStub::Answer().Do([](const std::vector<void*>&) { throw std::bad_alloc(); }));
+  const int lost = files->GetAudioFileList("all");
+  const int answered = files->GetAudioFileList("all");
+  ASSERT_TRUE(PumpIdle());
+  ASSERT_EQ(observer.params.size(), 1u);
+  EXPECT_EQ(observer.params[0].nRequestNum, answered);
+  EXPECT_NE(lost, answered);
+  const auto lines = LogLines("Orvane::CAudioFileManager::HandleGetAudioFileList");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].file, "Logical/Orvane/AudioFileManager");
+  EXPECT_EQ(lines[0].level, 6);
+  EXPECT_EQ(lines[0].text, std::bad_alloc().what());
+  EXPECT_EQ(lines[1].text, "Nimbra_AudioGetFileList return succeed.");
+}
 
 TEST_F(AudioFileManagerTest, DelegateObserverSlotsWorkOnTheManagersList) {
   Observer second;

@@ -84,12 +84,12 @@ bool CRemoteDevice::GetDeviceExtCommunicationInfo(int nRequestNum, DeviceExtComm
 // ---- LED configuration lists: the platform serves none, so the task does no work ----
 
 int CRemoteDevice::QueryLEDDeviceConfigurationList(const std::string& strDeviceCode) {
-  return Request(&CRemoteDevice::HandleQueryLEDDeviceConfigurationList, CurrentPlatformHandle(), strDeviceCode);
+  return Request<&CRemoteDevice::HandleQueryLEDDeviceConfigurationList>(CurrentPlatformHandle(), strDeviceCode);
 }
 
 int CRemoteDevice::SetLEDDeviceConfigurationInfo(const std::string& strDeviceCode,
                                                  const std::vector<LEDDeviceConfigurationInfo>& vecConfigs) {
-  return Request(&CRemoteDevice::HandleSetLEDDeviceConfigurationInfo, CurrentPlatformHandle(), strDeviceCode,
+  return Request<&CRemoteDevice::HandleSetLEDDeviceConfigurationInfo>(CurrentPlatformHandle(), strDeviceCode,
                  vecConfigs);
 }
 
@@ -101,22 +101,22 @@ void CRemoteDevice::HandleSetLEDDeviceConfigurationInfo(int, const std::string&,
 // ---- Batch operations ----
 
 int CRemoteDevice::AddSearchDevice(const AddSearchDeviceInfo& info) {
-  return Request(&CRemoteDevice::HandleAddSearchDevice, CurrentPlatformHandle(), info);
+  return Request<&CRemoteDevice::HandleAddSearchDevice>(CurrentPlatformHandle(), info);
 }
 
 int CRemoteDevice::ModifyDevicePassword(const ModifyDevicePasswordInfo& info) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleModifyDevicePassword, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CRemoteDevice::HandleModifyDevicePassword>(CurrentPlatformHandle(), info);
 }
 
 int CRemoteDevice::BatchRegulateSleepStatus(const BatchRegulateSleepState& state) {
   const int nRequestNum = Common::GetUniqueNum();
-  Queue(&CRemoteDevice::HandleBatchRegulateSleepStatus, nRequestNum, state);
+  Queue<&CRemoteDevice::HandleBatchRegulateSleepStatus>(nRequestNum, state);
   return nRequestNum;
 }
 
 int CRemoteDevice::ConfirmDeviceSleep(int nPlatformHandle, const ConfirmDeviceSleepParam& param) {
   const int nRequestNum = Common::GetUniqueNum();
-  Queue(&CRemoteDevice::HandleConfirmDeviceSleep, nPlatformHandle, nRequestNum, param);
+  Queue<&CRemoteDevice::HandleConfirmDeviceSleep>(nPlatformHandle, nRequestNum, param);
   return nRequestNum;
 }
 
@@ -225,11 +225,11 @@ void CRemoteDevice::HandleConfirmDeviceSleep(int nPlatformHandle, int nRequestNu
 // ---- Discovery and search status ----
 
 int CRemoteDevice::QueryDiscoverDevices(const QueryDiscoverDevicesParam& param) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleQueryDiscoverDevices, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CRemoteDevice::HandleQueryDiscoverDevices>(CurrentPlatformHandle(), param);
 }
 
 int CRemoteDevice::QuerySearchDeviceStatue() {
-  return RequestWithoutNumber(&CRemoteDevice::HandleQuerySearchDeviceStatue, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CRemoteDevice::HandleQuerySearchDeviceStatue>(CurrentPlatformHandle());
 }
 
 void CRemoteDevice::HandleQueryDiscoverDevices(int nPlatformHandle, const QueryDiscoverDevicesParam& param) {
@@ -276,13 +276,13 @@ void CRemoteDevice::HandleQuerySearchDeviceStatue(int nPlatformHandle) {
 void CRemoteDevice::OnServerMessage133(const void* pData, int nDataLen) {
   if (!pData || nDataLen < kMessage133Length) return;
   const CRecord message(pData);
-  Queue(&CRemoteDevice::HandleServerMessage133, message.Text(0, 56), message.Int(56));
+  Queue<&CRemoteDevice::HandleServerMessage133>(message.Text(0, 56), message.Int(56));
 }
 
 void CRemoteDevice::OnServerMessage287(const void* pData, int nDataLen) {
   if (!pData || nDataLen < kMessage287Length) return;
   const CRecord message(pData);
-  Queue(&CRemoteDevice::HandleServerMessage287, message.Text(0, 64), message.Int(64), message.Int(68));
+  Queue<&CRemoteDevice::HandleServerMessage287>(message.Text(0, 64), message.Int(64), message.Int(68));
 }
 
 void CRemoteDevice::OnServerMessage134(const void* pData, int nDataLen) {

@@ -23,49 +23,49 @@ namespace Orvane {
 // ---- Public operations ----
 
 int CRemoteDevice::RebootDevice(const std::string& strDeviceCode) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleRebootDevice, CurrentPlatformHandle(), strDeviceCode);
+  return RequestWithoutNumber<&CRemoteDevice::HandleRebootDevice>(CurrentPlatformHandle(), strDeviceCode);
 }
 
 int CRemoteDevice::ResetDevice(const std::string& strText1, const std::string& strText2) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleResetDevice, CurrentPlatformHandle(), strText1, strText2);
+  return RequestWithoutNumber<&CRemoteDevice::HandleResetDevice>(CurrentPlatformHandle(), strText1, strText2);
 }
 
 int CRemoteDevice::UpgradeDevice(const std::string& strDeviceCode, const std::string& strFilePath) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleUpgradeDevice, CurrentPlatformHandle(), strDeviceCode, strFilePath);
+  return RequestWithoutNumber<&CRemoteDevice::HandleUpgradeDevice>(CurrentPlatformHandle(), strDeviceCode, strFilePath);
 }
 
 int CRemoteDevice::ModifyDeviceIP(const std::string& strText1, const std::string& strText2, const std::string& strText3,
                                   const std::string& strText4, const std::string& strText5,
                                   const std::string& strText6) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleModifyDeviceIP, CurrentPlatformHandle(), strText1, strText2,
+  return RequestWithoutNumber<&CRemoteDevice::HandleModifyDeviceIP>(CurrentPlatformHandle(), strText1, strText2,
                               strText3, strText4, strText5, strText6);
 }
 
 int CRemoteDevice::QueryDeviceInfo(const QueryDeviceParam& param) {
-  return Request(&CRemoteDevice::HandleQueryDeviceInfo, CurrentPlatformHandle(), param);
+  return Request<&CRemoteDevice::HandleQueryDeviceInfo>(CurrentPlatformHandle(), param);
 }
 
 int CRemoteDevice::QueryDeviceRestInfo(const std::string& strDeviceCode) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleQueryDeviceRestInfo, CurrentPlatformHandle(), strDeviceCode);
+  return RequestWithoutNumber<&CRemoteDevice::HandleQueryDeviceRestInfo>(CurrentPlatformHandle(), strDeviceCode);
 }
 
 int CRemoteDevice::QueryChannelCapabilites() {
-  return Request(&CRemoteDevice::HandleQueryChannelCapabilites, CurrentPlatformHandle());
+  return Request<&CRemoteDevice::HandleQueryChannelCapabilites>(CurrentPlatformHandle());
 }
 
 // No readiness test: the caller names the platform handle.
 int CRemoteDevice::QueryDeviceExtCommunicationInfo(int nPlatformHandle, const std::string& strDeviceCode) {
   const int nRequestNum = Common::GetUniqueNum();
-  Queue(&CRemoteDevice::HandleQueryDeviceExtCommunicationInfo, nPlatformHandle, nRequestNum, strDeviceCode);
+  Queue<&CRemoteDevice::HandleQueryDeviceExtCommunicationInfo>(nPlatformHandle, nRequestNum, strDeviceCode);
   return nRequestNum;
 }
 
 int CRemoteDevice::QueryDeviceTypeInfo(const std::string& strText) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleQueryDeviceTypeInfo, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CRemoteDevice::HandleQueryDeviceTypeInfo>(CurrentPlatformHandle(), strText);
 }
 
 int CRemoteDevice::QueryDeviceOfflineReason(const std::vector<std::string>& vecDeviceCodes) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleQueryDeviceOfflineReason, CurrentPlatformHandle(), vecDeviceCodes);
+  return RequestWithoutNumber<&CRemoteDevice::HandleQueryDeviceOfflineReason>(CurrentPlatformHandle(), vecDeviceCodes);
 }
 
 // ---- Commands ----

@@ -36,12 +36,12 @@ int32_t BuildSubItems(const std::vector<DisplayScreenSubItemInfo>& vecItems,
 }  // namespace
 
 int CRemoteDevice::QueryDisplayScreenConfigurationList(const std::string& strDeviceCode) {
-  return Request(&CRemoteDevice::QueryDisplayScreenConfigurationListInfo, CurrentPlatformHandle(), strDeviceCode);
+  return Request<&CRemoteDevice::QueryDisplayScreenConfigurationListInfo>(CurrentPlatformHandle(), strDeviceCode);
 }
 
 int CRemoteDevice::SetDisplayScreenConfiguration(const std::string& strDeviceCode,
                                                  const DisplayScreenConfigInfo& info) {
-  return Request(&CRemoteDevice::SetDisplayScreenConfigurationInfo, CurrentPlatformHandle(), strDeviceCode, info);
+  return Request<&CRemoteDevice::SetDisplayScreenConfigurationInfo>(CurrentPlatformHandle(), strDeviceCode, info);
 }
 
 // A failed read leaves the member as it was.

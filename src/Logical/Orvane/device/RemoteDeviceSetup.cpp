@@ -63,27 +63,27 @@ bool ReadIntercomFile(const std::wstring& wstrPath, FileContent& content, int32_
 // ---- Public operations ----
 
 int CRemoteDevice::InitDevice(const InitDeviceInfo& info) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleInitDevice, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CRemoteDevice::HandleInitDevice>(CurrentPlatformHandle(), info);
 }
 
 int CRemoteDevice::IsDeviceIPValid(const std::string& strText) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleIsDeviceIPValid, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CRemoteDevice::HandleIsDeviceIPValid>(CurrentPlatformHandle(), strText);
 }
 
 int CRemoteDevice::ImportP2PDevice(const std::string& strText1, const std::string& strText2) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleImportP2PDevice, CurrentPlatformHandle(), strText1, strText2);
+  return RequestWithoutNumber<&CRemoteDevice::HandleImportP2PDevice>(CurrentPlatformHandle(), strText1, strText2);
 }
 
 int CRemoteDevice::ImportVideoIntercomDevice(const ImportVideoIntercomDevParam& param) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleImportVideoIntercomDevice, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CRemoteDevice::HandleImportVideoIntercomDevice>(CurrentPlatformHandle(), param);
 }
 
 int CRemoteDevice::ExportDeviceFile(const std::vector<std::string>& vecDeviceCodes) {
-  return RequestWithoutNumber(&CRemoteDevice::HandleExportDeviceFile, CurrentPlatformHandle(), vecDeviceCodes);
+  return RequestWithoutNumber<&CRemoteDevice::HandleExportDeviceFile>(CurrentPlatformHandle(), vecDeviceCodes);
 }
 
 int CRemoteDevice::DownloadTemplate() {
-  return Request(&CRemoteDevice::HandleDownloadTemplate, CurrentPlatformHandle());
+  return Request<&CRemoteDevice::HandleDownloadTemplate>(CurrentPlatformHandle());
 }
 
 // Runs on the caller's thread and holds the cache lock across the platform

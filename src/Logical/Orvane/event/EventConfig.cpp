@@ -64,7 +64,7 @@ void CEventConfig::NotifyText(int nOperation, int nErrorCode, int nRequestNum, s
 }
 
 int CEventConfig::QueryEvent(const std::string& strPlanId) {
-  return Request(&CEventConfig::HandleQueryEvent, m_nPlatformHandle, strPlanId);
+  return Request<&CEventConfig::HandleQueryEvent>(m_nPlatformHandle, strPlanId);
 }
 
 int CEventConfig::GetQueryEventResult(int nRequestNum, EventInfo& info) {
@@ -72,7 +72,7 @@ int CEventConfig::GetQueryEventResult(int nRequestNum, EventInfo& info) {
 }
 
 int CEventConfig::AddEvent(const AddEventInfo& info) {
-  return Request(&CEventConfig::HandleAddEvent, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleAddEvent>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::GetAddEventResult(int nRequestNum, EventOperateResult& result) {
@@ -80,7 +80,7 @@ int CEventConfig::GetAddEventResult(int nRequestNum, EventOperateResult& result)
 }
 
 int CEventConfig::ModifyEvent(const EventInfo& info) {
-  return Request(&CEventConfig::HandleModifyEvent, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleModifyEvent>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::GetModifyEventResult(int nRequestNum, EventOperateResult& result) {
@@ -88,15 +88,15 @@ int CEventConfig::GetModifyEventResult(int nRequestNum, EventOperateResult& resu
 }
 
 int CEventConfig::DelEvent(const std::vector<std::string>& vecPlanIds) {
-  return Request(&CEventConfig::HandleDelEvent, m_nPlatformHandle, vecPlanIds);
+  return Request<&CEventConfig::HandleDelEvent>(m_nPlatformHandle, vecPlanIds);
 }
 
 int CEventConfig::DelEventBySources(const std::vector<std::string>& vecSourceCodes) {
-  return Request(&CEventConfig::HandleDelEventBySources, m_nPlatformHandle, vecSourceCodes);
+  return Request<&CEventConfig::HandleDelEventBySources>(m_nPlatformHandle, vecSourceCodes);
 }
 
 int CEventConfig::EnableEvent(const std::vector<std::string>& vecPlanIds, bool bEnable, bool bSecondFlag) {
-  return Request(&CEventConfig::HandleEnableEvent, m_nPlatformHandle, vecPlanIds, bEnable, bSecondFlag);
+  return Request<&CEventConfig::HandleEnableEvent>(m_nPlatformHandle, vecPlanIds, bEnable, bSecondFlag);
 }
 
 int CEventConfig::GetEnableEventResult(int nRequestNum, std::vector<EventFailInfo>& failures) {
@@ -173,12 +173,12 @@ void CEventConfig::HandleEnableEvent(int nPlatformHandle, const std::vector<std:
 
 void CEventConfig::RefreshAlarmPlan(const void* pData, int nDataLen) {
   if (!pData || nDataLen <= 0) return;
-  Queue(&CEventConfig::HandleRefreshAlarmPlan, NoticePlanId(pData, nDataLen));
+  Queue<&CEventConfig::HandleRefreshAlarmPlan>(NoticePlanId(pData, nDataLen));
 }
 
 void CEventConfig::IgnoreAlarmPlanNotice(const void* pData, int nDataLen) {
   if (!pData || nDataLen <= 0) return;
-  Queue(&CEventConfig::HandleIgnoreAlarmPlanNotice, NoticePlanId(pData, nDataLen));
+  Queue<&CEventConfig::HandleIgnoreAlarmPlanNotice>(NoticePlanId(pData, nDataLen));
 }
 
 // Re-reads the plan under a number no screen asked for; not ready, nothing happens.

@@ -17,27 +17,27 @@ using Op = IEventConfigObserver::Operation;
 }  // namespace
 
 int CEventConfig::QueryEventList(const QueryEventListParam& param) {
-  return Request(&CEventConfig::HandleQueryEventList, m_nPlatformHandle, param);
+  return Request<&CEventConfig::HandleQueryEventList>(m_nPlatformHandle, param);
 }
 
 int CEventConfig::QueryEventConfigList(const std::vector<std::string>& vecResourceIds) {
-  return Request(&CEventConfig::HandleQueryEventConfigList, m_nPlatformHandle, vecResourceIds);
+  return Request<&CEventConfig::HandleQueryEventConfigList>(m_nPlatformHandle, vecResourceIds);
 }
 
 int CEventConfig::QueryEventTypeConfigedSources(int nAlarmType) {
-  return Request(&CEventConfig::HandleQueryEventTypeConfigedSources, m_nPlatformHandle, nAlarmType);
+  return Request<&CEventConfig::HandleQueryEventTypeConfigedSources>(m_nPlatformHandle, nAlarmType);
 }
 
 int CEventConfig::QueryThridPartyEventSoucesList(const std::string& strText) {
-  return Request(&CEventConfig::HandleQueryThridPartyEventSoucesList, m_nPlatformHandle, strText);
+  return Request<&CEventConfig::HandleQueryThridPartyEventSoucesList>(m_nPlatformHandle, strText);
 }
 
 int CEventConfig::QueryAlarmCombinationRules(const std::string& strText) {
-  return Request(&CEventConfig::HandleQueryAlarmCombinationRules, m_nPlatformHandle, strText);
+  return Request<&CEventConfig::HandleQueryAlarmCombinationRules>(m_nPlatformHandle, strText);
 }
 
 int CEventConfig::QueryAlarmCombinationSourcesByPage(const CombintionAlarmSourceParam& param) {
-  return Request(&CEventConfig::HandleQueryAlarmCombinationSourcesByPage, m_nPlatformHandle, param);
+  return Request<&CEventConfig::HandleQueryAlarmCombinationSourcesByPage>(m_nPlatformHandle, param);
 }
 
 // The vacation template list goes first, on this thread and under this number

@@ -55,23 +55,23 @@ NimbraMailTemplate MailRecord(const EmailTemplateInfo& info, bool bWithId, const
 }  // namespace
 
 int CEventConfig::QueryAlarmProtocolTemplateInfo(const std::string& strTemplateId) {
-  return Request(&CEventConfig::HandleQueryAlarmProtocolTemplateInfo, m_nPlatformHandle, strTemplateId);
+  return Request<&CEventConfig::HandleQueryAlarmProtocolTemplateInfo>(m_nPlatformHandle, strTemplateId);
 }
 
 int CEventConfig::QueryAlarmProtocolTemplateList() {
-  return Request(&CEventConfig::HandleQueryAlarmProtocolTemplateList, m_nPlatformHandle);
+  return Request<&CEventConfig::HandleQueryAlarmProtocolTemplateList>(m_nPlatformHandle);
 }
 
 int CEventConfig::AddAlarmProtocolTemplate(const AlarmProtocolTemplateInfo& info) {
-  return Request(&CEventConfig::HandleAddAlarmProtocolTemplate, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleAddAlarmProtocolTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::ModifyAlarmProtocolTemplate(const AlarmProtocolTemplateInfo& info) {
-  return Request(&CEventConfig::HandleModifyAlarmProtocolTemplate, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleModifyAlarmProtocolTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::DeleteAlarmProtocolTemplate(const std::string& strTemplateId) {
-  return Request(&CEventConfig::HandleDeleteAlarmProtocolTemplate, m_nPlatformHandle, strTemplateId);
+  return Request<&CEventConfig::HandleDeleteAlarmProtocolTemplate>(m_nPlatformHandle, strTemplateId);
 }
 
 void CEventConfig::HandleQueryAlarmProtocolTemplateInfo(int nPlatformHandle, const std::string& strTemplateId,
@@ -145,19 +145,19 @@ int CEventConfig::QueryEmailTemplatesCount(int (&counts)[2], int nFirst, int nSe
 }
 
 int CEventConfig::QueryEmailTemplateList() {
-  return Request(&CEventConfig::HandleQueryEmailTemplateList, m_nPlatformHandle);
+  return Request<&CEventConfig::HandleQueryEmailTemplateList>(m_nPlatformHandle);
 }
 
 int CEventConfig::AddEmailTemplate(const EmailTemplateInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleAddEmailTemplate, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleAddEmailTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::ModifyEmailTemplate(const EmailTemplateInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleModifyEmailTemplate, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleModifyEmailTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::DeleteEmailTemplate(const std::string& strTemplateId) {
-  return RequestWithoutNumber(&CEventConfig::HandleDeleteEmailTemplate, m_nPlatformHandle, strTemplateId);
+  return RequestWithoutNumber<&CEventConfig::HandleDeleteEmailTemplate>(m_nPlatformHandle, strTemplateId);
 }
 
 void CEventConfig::HandleQueryEmailTemplateList(int nPlatformHandle, int nRequestNum) {

@@ -40,36 +40,36 @@ NimbraCustomAlarmCodeType CustomCodeRecord(const CustomAlarmCodeTypeInfo& info, 
 }  // namespace
 
 int CEventConfig::AddSoftTriggerAlarmType(const SoftTriggerAlarmInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleAddSoftTriggerAlarmType, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleAddSoftTriggerAlarmType>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::UpdateSoftTriggerAlarmType(const SoftTriggerAlarmInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleUpdateSoftTriggerAlarmType, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleUpdateSoftTriggerAlarmType>(m_nPlatformHandle, info);
 }
 
 // The two deletes call with the handle the user manager reports now.
 int CEventConfig::DeleteSoftTriggerAlarmType(int nDeleteOption, const std::string& strTypeId) {
-  return Request(&CEventConfig::HandleDeleteSoftTriggerAlarmType, CurrentPlatformHandle(), nDeleteOption, strTypeId);
+  return Request<&CEventConfig::HandleDeleteSoftTriggerAlarmType>(CurrentPlatformHandle(), nDeleteOption, strTypeId);
 }
 
 int CEventConfig::QuerySoftTriggerAlarmTypeList(const std::string& strQueryText) {
-  return Request(&CEventConfig::HandleQuerySoftTriggerAlarmTypeList, m_nPlatformHandle, strQueryText);
+  return Request<&CEventConfig::HandleQuerySoftTriggerAlarmTypeList>(m_nPlatformHandle, strQueryText);
 }
 
 int CEventConfig::AddCustomAlarmCodeType(const CustomAlarmCodeTypeInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleAddCustomAlarmCodeType, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleAddCustomAlarmCodeType>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::UpdateCustomAlarmCodeType(const CustomAlarmCodeTypeInfo& info) {
-  return RequestWithoutNumber(&CEventConfig::HandleUpdateCustomAlarmCodeType, m_nPlatformHandle, info);
+  return RequestWithoutNumber<&CEventConfig::HandleUpdateCustomAlarmCodeType>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::DeleteCustomAlarmCodeType(const std::string& strTypeId) {
-  return Request(&CEventConfig::HandleDeleteCustomAlarmCodeType, CurrentPlatformHandle(), strTypeId);
+  return Request<&CEventConfig::HandleDeleteCustomAlarmCodeType>(CurrentPlatformHandle(), strTypeId);
 }
 
 int CEventConfig::QueryCustomAlarmCodeTypeList(const std::string& strQueryText) {
-  return Request(&CEventConfig::HandleQueryCustomAlarmCodeTypeList, m_nPlatformHandle, strQueryText);
+  return Request<&CEventConfig::HandleQueryCustomAlarmCodeTypeList>(m_nPlatformHandle, strQueryText);
 }
 
 void CEventConfig::HandleAddSoftTriggerAlarmType(int nPlatformHandle, const SoftTriggerAlarmInfo& info) {

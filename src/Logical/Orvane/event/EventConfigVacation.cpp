@@ -17,23 +17,23 @@ using Op = IEventConfigObserver::Operation;
 }  // namespace
 
 int CEventConfig::QueryAlarmVacationTemplateInfo(const std::string& strTemplateId) {
-  return Request(&CEventConfig::HandleQueryAlarmVacationTemplateInfo, m_nPlatformHandle, strTemplateId);
+  return Request<&CEventConfig::HandleQueryAlarmVacationTemplateInfo>(m_nPlatformHandle, strTemplateId);
 }
 
 int CEventConfig::QueryAlarmVacationTemplateList() {
-  return Request(&CEventConfig::HandleQueryAlarmVacationTemplateList, m_nPlatformHandle);
+  return Request<&CEventConfig::HandleQueryAlarmVacationTemplateList>(m_nPlatformHandle);
 }
 
 int CEventConfig::AddAlarmVacationTemplate(const AlarmVacationTemplateInfo& info) {
-  return Request(&CEventConfig::HandleAddAlarmVacationTemplate, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleAddAlarmVacationTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::ModifyAlarmVacationTemplate(const AlarmVacationTemplateInfo& info) {
-  return Request(&CEventConfig::HandleModifyAlarmVacationTemplate, m_nPlatformHandle, info);
+  return Request<&CEventConfig::HandleModifyAlarmVacationTemplate>(m_nPlatformHandle, info);
 }
 
 int CEventConfig::DeleteAlarmVacationTemplate(const std::string& strTemplateId) {
-  return Request(&CEventConfig::HandleDeleteAlarmVacationTemplate, m_nPlatformHandle, strTemplateId);
+  return Request<&CEventConfig::HandleDeleteAlarmVacationTemplate>(m_nPlatformHandle, strTemplateId);
 }
 
 void CEventConfig::HandleQueryAlarmVacationTemplateInfo(int nPlatformHandle, const std::string& strTemplateId,

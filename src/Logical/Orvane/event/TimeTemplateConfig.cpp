@@ -16,7 +16,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/TimeTemplateConfig";
 const unsigned int kAllTemplates = 4294967295u;
 // The name filter of a query, as the platform's field takes it.
 const int kQueryNameWidth = 250;
@@ -40,11 +39,11 @@ void CTimeTemplateConfig::GetTimeTemplateIds(std::vector<int>& ids) {
 }
 
 int CTimeTemplateConfig::AddTimeTemplate(const TimeTemplateInfo& info) {
-  return Request(&CTimeTemplateConfig::HandleAddTimeTemplate, m_nPlatformHandle, info);
+  return Request<&CTimeTemplateConfig::HandleAddTimeTemplate>(m_nPlatformHandle, info);
 }
 
 int CTimeTemplateConfig::DelTimeTemplate(const unsigned int& timeTemplateId) {
-  return Request(&CTimeTemplateConfig::HandleDelTimeTemplate, m_nPlatformHandle, timeTemplateId);
+  return Request<&CTimeTemplateConfig::HandleDelTimeTemplate>(m_nPlatformHandle, timeTemplateId);
 }
 
 bool CTimeTemplateConfig::GetQueryTimeTemplateResult(int nRequestNum, std::vector<TimeTemplateInfo>& templates) {
@@ -59,11 +58,11 @@ boost::shared_ptr<ITimeTemplate> CTimeTemplateConfig::GetTimeTemplate(const unsi
 }
 
 int CTimeTemplateConfig::ModifyTimeTemplate(const TimeTemplateInfo& info) {
-  return Request(&CTimeTemplateConfig::HandleModifyTimeTemplate, m_nPlatformHandle, info);
+  return Request<&CTimeTemplateConfig::HandleModifyTimeTemplate>(m_nPlatformHandle, info);
 }
 
 int CTimeTemplateConfig::QueryTimeTemplate(const std::string& strName) {
-  return Request(&CTimeTemplateConfig::HandleQueryTimeTemplate, m_nPlatformHandle, strName);
+  return Request<&CTimeTemplateConfig::HandleQueryTimeTemplate>(m_nPlatformHandle, strName);
 }
 
 void CTimeTemplateConfig::OnTimeTemplateChanged(const void* pData, int nDataLen) {
@@ -72,7 +71,7 @@ void CTimeTemplateConfig::OnTimeTemplateChanged(const void* pData, int nDataLen)
   if (!pData || nDataLen < static_cast<int>(sizeof(NimbraTimeTemplate))) return;
   TimeTemplateInfo info;
   ConvertTimeTemplate(CRecord(pData), info);
-  Queue(&CTimeTemplateConfig::UpdateTimeTemplateCache, std::move(info));
+  Queue<&CTimeTemplateConfig::UpdateTimeTemplateCache>(std::move(info));
 }
 
 void CTimeTemplateConfig::OnTimeTemplatesDeleted(const void* pData, int nDataLen) {
@@ -80,7 +79,7 @@ void CTimeTemplateConfig::OnTimeTemplatesDeleted(const void* pData, int nDataLen
   std::vector<int> ids;
   for (CRecord id : Elements(CRecord(pData), PlainList(sizeof(int32_t)))) ids.push_back(id.Int(0));
   if (ids.empty()) return;
-  Queue(&CTimeTemplateConfig::RemoveTimeTemplates, std::move(ids));
+  Queue<&CTimeTemplateConfig::RemoveTimeTemplates>(std::move(ids));
 }
 
 int CTimeTemplateConfig::HandleAddTimeTemplate(int nPlatformHandle, const TimeTemplateInfo& info, int nRequestNum) {

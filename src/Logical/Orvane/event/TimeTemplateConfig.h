@@ -21,6 +21,7 @@ class CTimeTemplateConfig final
     : public CManagerBase<CTimeTemplateConfig, ITimeTemplateConfigObserver, Common::ObserverOrder::NewestFirst,
                           &ITimeTemplateConfigObserver::OnTimeTemplateConfigNotify> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/TimeTemplateConfig";
   explicit CTimeTemplateConfig(int nPlatformHandle);
   ~CTimeTemplateConfig();
 

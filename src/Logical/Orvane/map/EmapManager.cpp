@@ -15,7 +15,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/EmapManager";
 const int kMapIdWidth = 64;
 
 using Op = IEmapManagerObserver::Operation;
@@ -45,47 +44,47 @@ int GetRasterMaps(int nPlatformHandle, const std::string& strParentId, std::vect
 CEmapManager::CEmapManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CEmapManager") {}
 
 int CEmapManager::QueryMapInfo(const std::string& strMapId) {
-  return Request(&CEmapManager::HandleQueryMapInfo, CurrentPlatformHandle(), strMapId);
+  return Request<&CEmapManager::HandleQueryMapInfo>(CurrentPlatformHandle(), strMapId);
 }
 
 int CEmapManager::QueryMapsListInfo(const std::string& strParentId) {
-  return Request(&CEmapManager::HandleQueryMapsListInfo, CurrentPlatformHandle(), strParentId);
+  return Request<&CEmapManager::HandleQueryMapsListInfo>(CurrentPlatformHandle(), strParentId);
 }
 
 int CEmapManager::AddBitMap(const MapsListInfo& info) {
-  return Request(&CEmapManager::HandleAddBitMap, CurrentPlatformHandle(), info);
+  return Request<&CEmapManager::HandleAddBitMap>(CurrentPlatformHandle(), info);
 }
 
 int CEmapManager::DeleteBitMap(const std::string& strMapId) {
-  return Request(&CEmapManager::HandleDeleteBitMap, CurrentPlatformHandle(), strMapId);
+  return Request<&CEmapManager::HandleDeleteBitMap>(CurrentPlatformHandle(), strMapId);
 }
 
 int CEmapManager::QueryMapConfig(const std::string& strParentId) {
-  return Request(&CEmapManager::HandleQueryMapConfig, CurrentPlatformHandle(), strParentId);
+  return Request<&CEmapManager::HandleQueryMapConfig>(CurrentPlatformHandle(), strParentId);
 }
 
 int CEmapManager::UpdateBitMap(const MapsListInfo& info, const std::string& strMapId) {
-  return Request(&CEmapManager::HandleUpdateBitMap, CurrentPlatformHandle(), info, strMapId);
+  return Request<&CEmapManager::HandleUpdateBitMap>(CurrentPlatformHandle(), info, strMapId);
 }
 
 int CEmapManager::UpdateMapConfig(const MapMainConfigInfo& config) {
-  return Request(&CEmapManager::HandleUpdateMapConfig, CurrentPlatformHandle(), config);
+  return Request<&CEmapManager::HandleUpdateMapConfig>(CurrentPlatformHandle(), config);
 }
 
 int CEmapManager::SetMapStatus(const std::string& strMapId, bool bStatus) {
-  return Request(&CEmapManager::HandleSetMapStatus, CurrentPlatformHandle(), strMapId, bStatus);
+  return Request<&CEmapManager::HandleSetMapStatus>(CurrentPlatformHandle(), strMapId, bStatus);
 }
 
 int CEmapManager::SetVectorMapStatus(bool bStatus) {
-  return Request(&CEmapManager::HandleSetVectorMapStatus, CurrentPlatformHandle(), bStatus);
+  return Request<&CEmapManager::HandleSetVectorMapStatus>(CurrentPlatformHandle(), bStatus);
 }
 
 int CEmapManager::DeleteImages(const std::vector<std::string>& vecPictureUrls) {
-  return Request(&CEmapManager::HandleDeleteImages, CurrentPlatformHandle(), vecPictureUrls);
+  return Request<&CEmapManager::HandleDeleteImages>(CurrentPlatformHandle(), vecPictureUrls);
 }
 
 int CEmapManager::GetRadarBindCamera(const std::string& strRadarId, bool bFlag) {
-  return Request(&CEmapManager::HandleGetRadarBindCamera, CurrentPlatformHandle(), strRadarId, bFlag);
+  return Request<&CEmapManager::HandleGetRadarBindCamera>(CurrentPlatformHandle(), strRadarId, bFlag);
 }
 
 void CEmapManager::GetMapInfo(MapsListInfo& info) {

@@ -15,6 +15,7 @@ namespace Orvane {
 // the getters; only the radar cameras travel in the notification.
 class CEmapManager : public CManagerBase<CEmapManager, IEmapManagerObserver, Common::ObserverOrder::OldestFirst> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/EmapManager";
   explicit CEmapManager(int nPlatformHandle);
 
   int QueryMapInfo(const std::string& strMapId);

@@ -19,13 +19,12 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/Investigation";
 using Observer = IInvestigationObserver;
 
 // The success and failure lines of a handler: "<name> success." and
 // "<name> failed. error code = %d".
 void LogOutcome(const char* szFunction, int ret, const char* szOk, const char* szFailed) {
-  ORVANE_LOG_RESULT(kLogFile, szFunction, ret, szOk, szFailed);
+  ORVANE_LOG_RESULT(CInvestigation::kLogFile, szFunction, ret, szOk, szFailed);
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void CInvestigation::OnRecordsDeleted(const void* pData, int nDataLen) {
   if (!pData || nDataLen < static_cast<int>(sizeof(NimbraDeletedRecords))) return;
   DeletedRecordInfo info;
   ConvertTextPage64(CRecord(pData), info);
-  Queue(&CInvestigation::HandleRecordsDeleted, std::move(info));
+  Queue<&CInvestigation::HandleRecordsDeleted>(std::move(info));
 }
 
 void CInvestigation::HandleRecordsDeleted(const DeletedRecordInfo& info) {
@@ -91,55 +90,55 @@ int CInvestigation::Take(Map& store, int nRequestNum, Value& output) {
 // Public operations: the platform handle is the user manager's at request time.
 
 int CInvestigation::QueryIncidentList(const QueryIncidentParam& param) {
-  return Request(&CInvestigation::HandleQueryIncidentList, CurrentPlatformHandle(), param);
+  return Request<&CInvestigation::HandleQueryIncidentList>(CurrentPlatformHandle(), param);
 }
 int CInvestigation::QueryIncident(const std::string& caseId) {
-  return Request(&CInvestigation::HandleQueryIncident, CurrentPlatformHandle(), caseId);
+  return Request<&CInvestigation::HandleQueryIncident>(CurrentPlatformHandle(), caseId);
 }
 int CInvestigation::AddIncident(const AddCaseInfo& info) {
-  return RequestWithoutNumber(&CInvestigation::HandleAddIncident, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CInvestigation::HandleAddIncident>(CurrentPlatformHandle(), info);
 }
 int CInvestigation::ModifyIncident(const ModifyCaseInfo& info) {
-  return Request(&CInvestigation::HandleModifyIncident, CurrentPlatformHandle(), info);
+  return Request<&CInvestigation::HandleModifyIncident>(CurrentPlatformHandle(), info);
 }
 int CInvestigation::DeleteIncident(const std::vector<std::string>& caseIds) {
-  return RequestWithoutNumber(&CInvestigation::HandleDeleteIncident, CurrentPlatformHandle(), caseIds);
+  return RequestWithoutNumber<&CInvestigation::HandleDeleteIncident>(CurrentPlatformHandle(), caseIds);
 }
 int CInvestigation::QueryIncidentType() {
-  return Request(&CInvestigation::HandleQueryIncidentType, CurrentPlatformHandle());
+  return Request<&CInvestigation::HandleQueryIncidentType>(CurrentPlatformHandle());
 }
 int CInvestigation::AddIncidentType(const std::string& typeName) {
-  return RequestWithoutNumber(&CInvestigation::HandleAddIncidentType, CurrentPlatformHandle(), typeName);
+  return RequestWithoutNumber<&CInvestigation::HandleAddIncidentType>(CurrentPlatformHandle(), typeName);
 }
 int CInvestigation::AddTempCase(const std::string& text) {
-  return RequestWithoutNumber(&CInvestigation::HandleAddTempCase, CurrentPlatformHandle(), text);
+  return RequestWithoutNumber<&CInvestigation::HandleAddTempCase>(CurrentPlatformHandle(), text);
 }
 int CInvestigation::ModifyIncidentType(const IncidentType& type) {
-  return RequestWithoutNumber(&CInvestigation::HandleModifyIncidentType, CurrentPlatformHandle(), type);
+  return RequestWithoutNumber<&CInvestigation::HandleModifyIncidentType>(CurrentPlatformHandle(), type);
 }
 int CInvestigation::DeleteIncidentType(const std::string& typeId) {
-  return Request(&CInvestigation::HandleDeleteIncidentType, CurrentPlatformHandle(), typeId);
+  return Request<&CInvestigation::HandleDeleteIncidentType>(CurrentPlatformHandle(), typeId);
 }
 int CInvestigation::DeleteCaseLogo(int logoId) {
-  return RequestWithoutNumber(&CInvestigation::HandleDeleteCaseLogo, CurrentPlatformHandle(), logoId);
+  return RequestWithoutNumber<&CInvestigation::HandleDeleteCaseLogo>(CurrentPlatformHandle(), logoId);
 }
 int CInvestigation::AddIncidentLog(const IncidentLog& log) {
-  return Request(&CInvestigation::HandleAddIncidentLog, CurrentPlatformHandle(), log);
+  return Request<&CInvestigation::HandleAddIncidentLog>(CurrentPlatformHandle(), log);
 }
 int CInvestigation::QueryCaseOperateLog(const std::string& caseId) {
-  return Request(&CInvestigation::HandleQueryCaseOperateLog, CurrentPlatformHandle(), caseId);
+  return Request<&CInvestigation::HandleQueryCaseOperateLog>(CurrentPlatformHandle(), caseId);
 }
 int CInvestigation::QueryIncidentLogo() {
-  return Request(&CInvestigation::HandleQueryIncidentLogo, CurrentPlatformHandle());
+  return Request<&CInvestigation::HandleQueryIncidentLogo>(CurrentPlatformHandle());
 }
 int CInvestigation::GetIncidentStatistics() {
-  return RequestWithoutNumber(&CInvestigation::HandleGetIncidentStatistics, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CInvestigation::HandleGetIncidentStatistics>(CurrentPlatformHandle());
 }
 int CInvestigation::CheckAddPrerequisite() {
-  return RequestWithoutNumber(&CInvestigation::HandleCheckAddPrerequisite, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CInvestigation::HandleCheckAddPrerequisite>(CurrentPlatformHandle());
 }
 int CInvestigation::GetSubOssPort() {
-  return RequestWithoutNumber(&CInvestigation::HandleGetSubOssPort, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CInvestigation::HandleGetSubOssPort>(CurrentPlatformHandle());
 }
 
 // Take slots.

@@ -20,6 +20,7 @@ namespace Orvane {
 class CInvestigation final
     : public CManagerBase<CInvestigation, IInvestigationObserver, Common::ObserverOrder::OldestFirst> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/Investigation";
   explicit CInvestigation(int nPlatformHandle);
 
   // Server messages the registry routes here.

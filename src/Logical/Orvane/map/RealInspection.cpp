@@ -16,7 +16,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/RealInspection";
 using Observer = IRealInspectionObserver;
 
 #define ORVANE_INSPECTION_LOG(name, ret, platform)                                                           \
@@ -90,19 +89,19 @@ int CRealInspection::Take(Map& store, int nRequestNum, Value& output) {
 }
 
 int CRealInspection::QueryInspectPlanPagePlans(const QueryInspectPlanParam& param) {
-  return Request(&CRealInspection::HandleQueryInspectPlanPagePlans, CurrentPlatformHandle(), param);
+  return Request<&CRealInspection::HandleQueryInspectPlanPagePlans>(CurrentPlatformHandle(), param);
 }
 int CRealInspection::QueryInspectRecordProgressInfo(const std::string& planId) {
-  return Request(&CRealInspection::HandleQueryInspectRecordProgressInfo, m_nPlatformHandle, planId);
+  return Request<&CRealInspection::HandleQueryInspectRecordProgressInfo>(m_nPlatformHandle, planId);
 }
 int CRealInspection::ControlInspectPlan(const std::string& planId, int command) {
-  return Request(&CRealInspection::HandleControlInspectPlan, m_nPlatformHandle, planId, command);
+  return Request<&CRealInspection::HandleControlInspectPlan>(m_nPlatformHandle, planId, command);
 }
 int CRealInspection::QueryLastPointRecord(const LastPointRecordQueryParam& param) {
-  return Request(&CRealInspection::HandleQueryLastPointRecord, m_nPlatformHandle, param);
+  return Request<&CRealInspection::HandleQueryLastPointRecord>(m_nPlatformHandle, param);
 }
 int CRealInspection::BatchAuditPlanPointRecords(const AuditResultsInfo& info) {
-  return Request(&CRealInspection::HandleBatchAuditPlanPointRecords, m_nPlatformHandle, info);
+  return Request<&CRealInspection::HandleBatchAuditPlanPointRecords>(m_nPlatformHandle, info);
 }
 
 int CRealInspection::GetInspectPlanPagePlans(int nRequestNum, std::vector<InspectPlanInfo>& plans) {

@@ -19,6 +19,7 @@ namespace Orvane {
 class CRealInspection final
     : public CManagerBase<CRealInspection, IRealInspectionObserver, Common::ObserverOrder::OldestFirst> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/RealInspection";
   explicit CRealInspection(int nPlatformHandle);
 
   // The page query calls with the user manager's handle, the others with the

@@ -12,7 +12,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/BussinessManager";
 
 using ShopIds = CFixedTextsFor<decltype(NimbraShopList::pShopIds)>;
 
@@ -37,7 +36,7 @@ void ReadShop(CRecord shop, ShopInfo& info) {
 CBussinessManager::CBussinessManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CBussinessManager") {}
 
 int CBussinessManager::QueryPageShops(const QueryShopParam& param) {
-  return Request(&CBussinessManager::HandleQueryPageShops, CurrentPlatformHandle(), param);
+  return Request<&CBussinessManager::HandleQueryPageShops>(CurrentPlatformHandle(), param);
 }
 
 int CBussinessManager::GetPageShops(ShopPageInfo& out) {
@@ -47,11 +46,11 @@ int CBussinessManager::GetPageShops(ShopPageInfo& out) {
 }
 
 int CBussinessManager::DeleteShops(const std::vector<std::string>& vecShopIds) {
-  return Request(&CBussinessManager::HandleDeleteShops, CurrentPlatformHandle(), vecShopIds);
+  return Request<&CBussinessManager::HandleDeleteShops>(CurrentPlatformHandle(), vecShopIds);
 }
 
 int CBussinessManager::MoveShops(const std::string& strDestOrgCode, const std::vector<std::string>& vecShopIds) {
-  return Request(&CBussinessManager::HandleMoveShops, CurrentPlatformHandle(), strDestOrgCode, vecShopIds);
+  return Request<&CBussinessManager::HandleMoveShops>(CurrentPlatformHandle(), strDestOrgCode, vecShopIds);
 }
 
 int CBussinessManager::HandleQueryPageShops(int nPlatformHandle, const QueryShopParam& param, int nRequestNum) {

@@ -12,6 +12,7 @@ namespace Orvane {
 
 class CBussinessManager : public CManagerBase<CBussinessManager, IBussinessManagerObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/BussinessManager";
   explicit CBussinessManager(int nPlatformHandle);
 
   // Every request goes to the platform handle the user manager reports when it is made.

@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/DomainManager";
 const int kDomainIdWidth = 64;
 
 using Op = IDomainManagerObserver::Operation;
@@ -36,23 +35,23 @@ void FillDomainRecord(const AddDomainInfo& info, NimbraDomainInfo& record) {
 CDomainManager::CDomainManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CDomainManager") {}
 
 int CDomainManager::AddDomain(const AddDomainInfo& info) {
-  return Request(&CDomainManager::HandleAddDomain, CurrentPlatformHandle(), info);
+  return Request<&CDomainManager::HandleAddDomain>(CurrentPlatformHandle(), info);
 }
 
 int CDomainManager::UpdateDomain(const std::string& strDomainId, const AddDomainInfo& info) {
-  return Request(&CDomainManager::HandleUpdateDomain, CurrentPlatformHandle(), strDomainId, info);
+  return Request<&CDomainManager::HandleUpdateDomain>(CurrentPlatformHandle(), strDomainId, info);
 }
 
 int CDomainManager::DeleteDomain(const std::vector<std::string>& vecDomainIds) {
-  return Request(&CDomainManager::HandleDeleteDomain, CurrentPlatformHandle(), vecDomainIds);
+  return Request<&CDomainManager::HandleDeleteDomain>(CurrentPlatformHandle(), vecDomainIds);
 }
 
 int CDomainManager::QueryDomainInfo(const std::string& strDomainId) {
-  return Request(&CDomainManager::HandleQueryDomainInfo, CurrentPlatformHandle(), strDomainId);
+  return Request<&CDomainManager::HandleQueryDomainInfo>(CurrentPlatformHandle(), strDomainId);
 }
 
 int CDomainManager::QueryPageDomainInfo(const QueryDomainPageParam& param) {
-  return Request(&CDomainManager::HandleQueryPageDomainInfo, CurrentPlatformHandle(), param);
+  return Request<&CDomainManager::HandleQueryPageDomainInfo>(CurrentPlatformHandle(), param);
 }
 
 int CDomainManager::GetDomainInfo(DomainInfo& info) {

@@ -14,6 +14,7 @@ namespace Orvane {
 // page by page. Query answers go into two caches, not into the notification.
 class CDomainManager : public CManagerBase<CDomainManager, IDomainManagerObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/DomainManager";
   explicit CDomainManager(int nPlatformHandle);
 
   int AddDomain(const AddDomainInfo& info);

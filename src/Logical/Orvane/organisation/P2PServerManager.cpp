@@ -10,7 +10,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/P2PServerManager";
 
 using Param = IP2PServerManagerObserver::Param;
 
@@ -19,11 +18,11 @@ using Param = IP2PServerManagerObserver::Param;
 CP2PServerManager::CP2PServerManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CP2PServerManager") {}
 
 int CP2PServerManager::AddP2PPortMapping(const DeviceBaseInfo& info) {
-  return Request(&CP2PServerManager::HandleAddP2PPortMapping, m_nPlatformHandle, info);
+  return Request<&CP2PServerManager::HandleAddP2PPortMapping>(m_nPlatformHandle, info);
 }
 
 int CP2PServerManager::DelP2PPortMapping(const std::string& strCode) {
-  return RequestWithoutNumber(&CP2PServerManager::HandleDelP2PPortMapping, m_nPlatformHandle, strCode);
+  return RequestWithoutNumber<&CP2PServerManager::HandleDelP2PPortMapping>(m_nPlatformHandle, strCode);
 }
 
 int CP2PServerManager::HandleAddP2PPortMapping(int nPlatformHandle, const DeviceBaseInfo& info, int nRequestNum) {

@@ -9,6 +9,7 @@ namespace Orvane {
 
 class CP2PServerManager final : public CManagerBase<CP2PServerManager, IP2PServerManagerObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/P2PServerManager";
   explicit CP2PServerManager(int nPlatformHandle);
 
   virtual int AddP2PPortMapping(const DeviceBaseInfo& info);

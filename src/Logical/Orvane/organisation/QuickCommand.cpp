@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/QuickCommand";
 // The name of the server's user data that holds the list.
 const char* const kUserDataName = "quickcmd.xml";
 
@@ -32,11 +31,11 @@ int TextLength(const char* pText) {
 CQuickCommand::CQuickCommand(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CQuickCommand") {}
 
 int CQuickCommand::SaveQuickCommandInfo(const std::vector<QucikComandInfo>& vecCommands) {
-  return RequestWithoutNumber(&CQuickCommand::HandleSaveQuickCommandInfo, CurrentPlatformHandle(), vecCommands);
+  return RequestWithoutNumber<&CQuickCommand::HandleSaveQuickCommandInfo>(CurrentPlatformHandle(), vecCommands);
 }
 
 int CQuickCommand::QueryQuickCommandInfo() {
-  return RequestWithoutNumber(&CQuickCommand::HandleQueryQuickCommandInfo, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CQuickCommand::HandleQueryQuickCommandInfo>(CurrentPlatformHandle());
 }
 
 void CQuickCommand::GetQuickCommandInfo(std::vector<QucikComandInfo>& out) {

@@ -13,6 +13,7 @@ namespace Orvane {
 // "quickcmd.xml"; the list read last is cached for GetQuickCommandInfo.
 class CQuickCommand : public CManagerBase<CQuickCommand, IQuickCommandObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/QuickCommand";
   explicit CQuickCommand(int nPlatformHandle);
 
   int SaveQuickCommandInfo(const std::vector<QucikComandInfo>& vecCommands);

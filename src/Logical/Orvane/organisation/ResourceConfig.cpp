@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/ResourceConfig";
 const size_t kAnswerSize = 64;  // the allocations' answer text
 
 using Param = IResourceConfigObserver::Param;
@@ -97,27 +96,27 @@ void ConvertServerResources(const CRecord& list, int nCount, std::vector<ServerR
 CResourceConfig::CResourceConfig(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CResourceConfig") {}
 
 int CResourceConfig::QueryServerResourceConfig() {
-  return Request(&CResourceConfig::HandleQueryServerResourceConfig, CurrentPlatformHandle());
+  return Request<&CResourceConfig::HandleQueryServerResourceConfig>(CurrentPlatformHandle());
 }
 
 int CResourceConfig::QueryOrgDeviceList(const QueryOrgParam& param) {
-  return Request(&CResourceConfig::HandleQueryOrgDeviceList, CurrentPlatformHandle(), param);
+  return Request<&CResourceConfig::HandleQueryOrgDeviceList>(CurrentPlatformHandle(), param);
 }
 
 int CResourceConfig::QueryGuidanceFlag() {
-  return RequestWithoutNumber(&CResourceConfig::HandleQueryGuidanceFlag, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CResourceConfig::HandleQueryGuidanceFlag>(CurrentPlatformHandle());
 }
 
 int CResourceConfig::SetGuidanceFlag(int nFlag) {
-  return RequestWithoutNumber(&CResourceConfig::HandleSetGuidanceFlag, CurrentPlatformHandle(), nFlag);
+  return RequestWithoutNumber<&CResourceConfig::HandleSetGuidanceFlag>(CurrentPlatformHandle(), nFlag);
 }
 
 int CResourceConfig::AllocateDevices(const std::vector<AllocateParam>& vecParams) {
-  return RequestWithoutNumber(&CResourceConfig::HandleAllocateDevices, CurrentPlatformHandle(), vecParams);
+  return RequestWithoutNumber<&CResourceConfig::HandleAllocateDevices>(CurrentPlatformHandle(), vecParams);
 }
 
 int CResourceConfig::AutoAllocateDevices(const AutoAllocate& param) {
-  return RequestWithoutNumber(&CResourceConfig::HandleAutoAllocateDevices, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CResourceConfig::HandleAutoAllocateDevices>(CurrentPlatformHandle(), param);
 }
 
 int CResourceConfig::HandleQueryServerResourceConfig(int nPlatformHandle, int nRequestNum) {
@@ -236,7 +235,7 @@ void CResourceConfig::OnAllocateBackInfo(const void* pData, int nDataLen) {
   AllocateBackInfo info;
   info.strInfo = report.Text(offsetof(NimbraAllocateBackInfo, szInfo), sizeof(NimbraAllocateBackInfo::szInfo));
   for (size_t i = 0; i < 5; ++i) info.anInfo[i] = report.Int(offsetof(NimbraAllocateBackInfo, anInfo) + i * sizeof(int32_t));
-  Queue(&CResourceConfig::NotifyAllocateBackInfo, info);
+  Queue<&CResourceConfig::NotifyAllocateBackInfo>(info);
 }
 
 void CResourceConfig::NotifyAllocateBackInfo(const AllocateBackInfo& info) {

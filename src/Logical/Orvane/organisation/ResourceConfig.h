@@ -13,6 +13,7 @@ namespace Orvane {
 
 class CResourceConfig : public CManagerBase<CResourceConfig, IResourceConfigObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/ResourceConfig";
   explicit CResourceConfig(int nPlatformHandle);
 
   // Every request goes to the platform handle the user manager reports when it is made.

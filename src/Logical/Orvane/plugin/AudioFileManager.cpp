@@ -9,7 +9,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/AudioFileManager";
 // The refresh logs with the read's texts.
 const char kLogSucceeded[] = "Nimbra_AudioGetFileList return succeed.";
 const char kLogFailed[] = "Nimbra_AudioGetFileList return failed, iRet = %d.";
@@ -21,11 +20,11 @@ using Param = IAudioFileManagerObserver::Param;
 CAudioFileManager::CAudioFileManager(int nPlatformHandle) : CManagerBase(nPlatformHandle, "CAudioFileManager") {}
 
 int CAudioFileManager::GetAudioFileList(const std::string& strParam) {
-  return Request(&CAudioFileManager::HandleGetAudioFileList, m_nPlatformHandle, strParam);
+  return Request<&CAudioFileManager::HandleGetAudioFileList>(m_nPlatformHandle, strParam);
 }
 
 int CAudioFileManager::UpdateAudioFileList(const std::string& strParam) {
-  return Request(&CAudioFileManager::HandleUpdateAudioFileList, m_nPlatformHandle, strParam);
+  return Request<&CAudioFileManager::HandleUpdateAudioFileList>(m_nPlatformHandle, strParam);
 }
 
 int CAudioFileManager::HandleGetAudioFileList(int nPlatformHandle, const std::string& strParam, int nRequestNum) {

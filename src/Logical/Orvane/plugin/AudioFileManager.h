@@ -10,6 +10,7 @@ namespace Orvane {
 
 class CAudioFileManager final : public CManagerBase<CAudioFileManager, IAudioFileManagerObserver> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/AudioFileManager";
   explicit CAudioFileManager(int nPlatformHandle);
 
   virtual int GetAudioFileList(const std::string& strParam);

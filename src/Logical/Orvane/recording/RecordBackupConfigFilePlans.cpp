@@ -15,40 +15,40 @@
 namespace Orvane {
 
 int CRecordBackupConfig::AddDeviceFilePatchPlan(const FileBackPlanBaseInfo& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleAddDeviceFilePatchPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleAddDeviceFilePatchPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::UpdateDeviceFilePatchPlan(const FileBackPlanBaseInfo& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleUpdateDeviceFilePatchPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleUpdateDeviceFilePatchPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::AddFileBackupPlan(const FileBatchAddBackPlan& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleAddFileBackupPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleAddFileBackupPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::DelFilePatchPlan(const std::vector<unsigned int>& planIds) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleDelFilePatchPlan, CurrentPlatformHandle(), planIds);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleDelFilePatchPlan>(CurrentPlatformHandle(), planIds);
 }
 
 int CRecordBackupConfig::SetFilePatchPlanStatus(const std::vector<unsigned int>& planIds, bool enable) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleSetFilePatchPlanStatus, CurrentPlatformHandle(), planIds,
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleSetFilePatchPlanStatus>(CurrentPlatformHandle(), planIds,
                               enable);
 }
 
 int CRecordBackupConfig::QueryExistFilePatchPlanDevices() {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleQueryExistFilePatchPlanDevices, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleQueryExistFilePatchPlanDevices>(CurrentPlatformHandle());
 }
 
 int CRecordBackupConfig::QueryFileBatchBackupPlan(const SearchFileBackupParam& param) {
-  return Request(&CRecordBackupConfig::HandleQueryFileBatchBackupPlan, CurrentPlatformHandle(), param);
+  return Request<&CRecordBackupConfig::HandleQueryFileBatchBackupPlan>(CurrentPlatformHandle(), param);
 }
 
 int CRecordBackupConfig::GetDeviceFilePatchPlan(int planId, const std::string& deviceId) {
-  return Request(&CRecordBackupConfig::HandleGetDeviceFilePatchPlan, CurrentPlatformHandle(), planId, deviceId);
+  return Request<&CRecordBackupConfig::HandleGetDeviceFilePatchPlan>(CurrentPlatformHandle(), planId, deviceId);
 }
 
 int CRecordBackupConfig::GetDeviceFilePatchPlanList(const std::string& deviceId) {
-  return Request(&CRecordBackupConfig::HandleGetDeviceFilePatchPlanList, CurrentPlatformHandle(), deviceId);
+  return Request<&CRecordBackupConfig::HandleGetDeviceFilePatchPlanList>(CurrentPlatformHandle(), deviceId);
 }
 
 int CRecordBackupConfig::HandleAddDeviceFilePatchPlan(int nPlatformHandle, const FileBackPlanBaseInfo& plan) {

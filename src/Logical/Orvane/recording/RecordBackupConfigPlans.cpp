@@ -20,72 +20,73 @@ const unsigned int kNoPlan = 0xFFFFFFFFu;
 }  // namespace
 
 int CRecordBackupConfig::AddBackupPlan(const ChannelBackupPlan& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleAddBackupPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleAddBackupPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::ModifyBackupPlan(const ChannelBackupPlan& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleModifyBackupPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleModifyBackupPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::DelBackupPlan(const unsigned int& planId, const std::string& channelId) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleDelBackupPlan, CurrentPlatformHandle(), planId, channelId);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleDelBackupPlan>(CurrentPlatformHandle(), planId, channelId);
 }
 
 int CRecordBackupConfig::EnableBackupPlan(const std::string& channelId, const unsigned int& planId, bool enable) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleEnableBackupPlan, CurrentPlatformHandle(), channelId, planId,
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleEnableBackupPlan>(CurrentPlatformHandle(), channelId, planId,
                               enable);
 }
 
 int CRecordBackupConfig::QueryBackupPlanByChannelID(const std::string& channelId) {
-  if (!IsReady()) return -1;
+  const BoundHandle handle = CurrentPlatformHandle();
+  if (!handle) return -1;
   {
     // An earlier unfetched answer for the channel goes now, before this query runs.
     boost::lock_guard<boost::mutex> lock(m_resultMutex);
     m_channelPlans.erase(channelId);
   }
-  return Request(&CRecordBackupConfig::HandleQueryBackupPlanByChannelID, CurrentPlatformHandle(), channelId);
+  return Request<&CRecordBackupConfig::HandleQueryBackupPlanByChannelID>(handle, channelId);
 }
 
 int CRecordBackupConfig::QueryBackupPlanDetail(const unsigned int& planId, const std::string& channelId) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleQueryBackupPlanDetail, CurrentPlatformHandle(), planId,
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleQueryBackupPlanDetail>(CurrentPlatformHandle(), planId,
                               channelId);
 }
 
 int CRecordBackupConfig::AddBackupRecordPlan(const BatchBackupPlan& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleAddBackupRecordPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleAddBackupRecordPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::UpdateBatchBackupPlan(const BatchBackupPlan& plan) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleUpdateBatchBackupPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleUpdateBatchBackupPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordBackupConfig::DelBatchBackupPlan(const std::vector<unsigned int>& planIds) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleDelBatchBackupPlan, CurrentPlatformHandle(), planIds);
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleDelBatchBackupPlan>(CurrentPlatformHandle(), planIds);
 }
 
 int CRecordBackupConfig::EnableBatchBackupPlan(const std::vector<unsigned int>& planIds, bool enable) {
-  return RequestWithoutNumber(&CRecordBackupConfig::HandleEnableBatchBackupPlan, CurrentPlatformHandle(), planIds,
+  return RequestWithoutNumber<&CRecordBackupConfig::HandleEnableBatchBackupPlan>(CurrentPlatformHandle(), planIds,
                               enable);
 }
 
 int CRecordBackupConfig::QueryBatchBackupPlanDetail(const unsigned int& planId) {
-  return Request(&CRecordBackupConfig::HandleQueryBatchBackupPlanDetail, CurrentPlatformHandle(), planId);
+  return Request<&CRecordBackupConfig::HandleQueryBatchBackupPlanDetail>(CurrentPlatformHandle(), planId);
 }
 
 int CRecordBackupConfig::QueryBatchBackupPlans(const QueryRecoedPlansByPageParam& param) {
-  return Request(&CRecordBackupConfig::HandleQueryBatchBackupPlans, CurrentPlatformHandle(), param);
+  return Request<&CRecordBackupConfig::HandleQueryBatchBackupPlans>(CurrentPlatformHandle(), param);
 }
 
 int CRecordBackupConfig::QueryChannelBackupPlansByPage(const QueryRecoedPlansByPageParam& param) {
-  return Request(&CRecordBackupConfig::HandleQueryChannelBackupPlansByPage, CurrentPlatformHandle(), param);
+  return Request<&CRecordBackupConfig::HandleQueryChannelBackupPlansByPage>(CurrentPlatformHandle(), param);
 }
 
 int CRecordBackupConfig::QueryExistBackupPlanChannels() {
-  return Request(&CRecordBackupConfig::HandleQueryExistBackupPlanChannels, CurrentPlatformHandle());
+  return Request<&CRecordBackupConfig::HandleQueryExistBackupPlanChannels>(CurrentPlatformHandle());
 }
 
 int CRecordBackupConfig::QueryBackupPlanOperationLogs(const unsigned int& planId, int pageIndex, int pageSize) {
-  return Request(&CRecordBackupConfig::HandleQueryBackupPlanOperationLogs, CurrentPlatformHandle(), planId, pageIndex,
+  return Request<&CRecordBackupConfig::HandleQueryBackupPlanOperationLogs>(CurrentPlatformHandle(), planId, pageIndex,
                  pageSize);
 }
 

@@ -154,14 +154,18 @@ class CRecordConfig : public CManagerBase<CRecordConfig, IRecordConfigObserver, 
   using PlanCache = std::map<std::string, ChannelRecordPlans>;
 
   Param NewNotice(int nKind, int nErrorCode, int nRequestNum) const;
-  // Empties a whole store before the query that refills it is posted; false,
-  // and nothing emptied, when not ready.
-  template <class Store>
-  bool EmptyWhenReady(Store& store) {
-    if (!IsReady()) return false;
-    boost::lock_guard<boost::mutex> lock(m_resultMutex);
-    store.clear();
-    return true;
+  // Empties a whole store before the query that refills it is posted, with
+  // the handle it binds read once: -1, nothing emptied and nothing posted when
+  // not ready.
+  template <auto pfnHandle, class Store, class... A>
+  int RequestEmptying(Store& store, A&&... args) {
+    const BoundHandle handle = CurrentPlatformHandle();
+    if (!handle) return -1;
+    {
+      boost::lock_guard<boost::mutex> lock(m_resultMutex);
+      store.clear();
+    }
+    return Request<pfnHandle>(handle, std::forward<A>(args)...);
   }
   int QueryChannelPlans(bool bMotion, int nPlatformHandle, const std::string& channelId, int nRequestNum);
   int ReadCachedPlans(const PlanCache& cache, const std::string& channelId, ChannelRecordPlans& out);

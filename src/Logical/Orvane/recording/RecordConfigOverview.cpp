@@ -62,24 +62,24 @@ class CNewDevicePlanRequest {
 }  // namespace
 
 int CRecordConfig::QueryChannelRecordConfigStatus(const std::vector<std::string>& channelIds) {
-  return Request(&CRecordConfig::HandleQueryChannelRecordConfigStatus, CurrentPlatformHandle(), channelIds);
+  return Request<&CRecordConfig::HandleQueryChannelRecordConfigStatus>(CurrentPlatformHandle(), channelIds);
 }
 
 int CRecordConfig::QueryChannelRecordPlansByPage(const QueryRecoedPlansByPageParam& param) {
-  return Request(&CRecordConfig::HandleQueryChannelRecordPlansByPage, CurrentPlatformHandle(), param);
+  return Request<&CRecordConfig::HandleQueryChannelRecordPlansByPage>(CurrentPlatformHandle(), param);
 }
 
 int CRecordConfig::QueryRecordPlanOperationLogs(const unsigned int& planId, int pageIndex, int pageSize) {
-  return Request(&CRecordConfig::HandleQueryRecordPlanOperationLogs, CurrentPlatformHandle(), planId, pageIndex,
+  return Request<&CRecordConfig::HandleQueryRecordPlanOperationLogs>(CurrentPlatformHandle(), planId, pageIndex,
                  pageSize);
 }
 
 int CRecordConfig::QueryChannelNewDeviceRecordPlan(const std::string& channelId) {
-  return Request(&CRecordConfig::HandleQueryChannelNewDeviceRecordPlan, CurrentPlatformHandle(), channelId);
+  return Request<&CRecordConfig::HandleQueryChannelNewDeviceRecordPlan>(CurrentPlatformHandle(), channelId);
 }
 
 int CRecordConfig::SetChannelNewDeviceRecordPlan(const DeviceNewRecordInfo& plan) {
-  return Request(&CRecordConfig::HandleSetChannelNewDeviceRecordPlan, CurrentPlatformHandle(), plan);
+  return Request<&CRecordConfig::HandleSetChannelNewDeviceRecordPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::HandleQueryChannelRecordConfigStatus(int nPlatformHandle, const std::vector<std::string>& channelIds,

@@ -35,59 +35,56 @@ NimbraRecordPlanRequest RecordPlanRequest(const BatchRecordPlanInfo& plan, const
 }  // namespace
 
 int CRecordConfig::AddBatchChannelRecordPlan(const BatchRecordPlanInfo& plan) {
-  return RequestWithoutNumber(&CRecordConfig::HandleAddBatchChannelRecordPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordConfig::HandleAddBatchChannelRecordPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::AddBatchChannelMotionRecordPlan(const BatchRecordPlanInfo& plan) {
-  return Request(&CRecordConfig::HandleAddBatchChannelMotionRecordPlan, CurrentPlatformHandle(), plan);
+  return Request<&CRecordConfig::HandleAddBatchChannelMotionRecordPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::AddBatchRecordPlan(const CopyToChannelRecordPlanInfo& info) {
-  return RequestWithoutNumber(&CRecordConfig::HandleAddBatchRecordPlan, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CRecordConfig::HandleAddBatchRecordPlan>(CurrentPlatformHandle(), info);
 }
 
 int CRecordConfig::AddBatchMotionRecordPlan(const CopyToChannelRecordPlanInfo& info) {
-  return RequestWithoutNumber(&CRecordConfig::HandleAddBatchMotionRecordPlan, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CRecordConfig::HandleAddBatchMotionRecordPlan>(CurrentPlatformHandle(), info);
 }
 
 int CRecordConfig::UpdateBatchRecordPlan(const BatchRecordPlanInfo& plan) {
-  return RequestWithoutNumber(&CRecordConfig::HandleUpdateBatchRecordPlan, CurrentPlatformHandle(), plan);
+  return RequestWithoutNumber<&CRecordConfig::HandleUpdateBatchRecordPlan>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::UpdateBatchChannelRecordPlan(const BatchRecordPlanIdInfo& info) {
-  return Request(&CRecordConfig::HandleUpdateBatchChannelRecordPlan, CurrentPlatformHandle(), info);
+  return Request<&CRecordConfig::HandleUpdateBatchChannelRecordPlan>(CurrentPlatformHandle(), info);
 }
 
 int CRecordConfig::UpdateBatchChannelMotionRecordPlan(const BatchRecordPlanIdInfo& info) {
-  return Request(&CRecordConfig::HandleUpdateBatchChannelMotionRecordPlan, CurrentPlatformHandle(), info);
+  return Request<&CRecordConfig::HandleUpdateBatchChannelMotionRecordPlan>(CurrentPlatformHandle(), info);
 }
 
 int CRecordConfig::EnableBatchRecordPlan(const unsigned int& planId, bool enable) {
-  return RequestWithoutNumber(&CRecordConfig::HandleEnableBatchRecordPlan, CurrentPlatformHandle(), planId, enable);
+  return RequestWithoutNumber<&CRecordConfig::HandleEnableBatchRecordPlan>(CurrentPlatformHandle(), planId, enable);
 }
 
 int CRecordConfig::QueryBatchRecordPlans(const QueryRecoedPlansByPageParam& param) {
-  if (!EmptyWhenReady(m_batchPlanPages)) return -1;
-  return Request(&CRecordConfig::HandleQueryBatchRecordPlans, CurrentPlatformHandle(), param);
+  return RequestEmptying<&CRecordConfig::HandleQueryBatchRecordPlans>(m_batchPlanPages, param);
 }
 
 int CRecordConfig::QueryBatchChannelRecordPlans(const QueryRecoedPlansByPageParam& param) {
   // Also drops the unfetched pages of QueryChannelRecordPlansByPage, which share the store.
-  if (!EmptyWhenReady(m_channelPlanPages)) return -1;
-  return Request(&CRecordConfig::HandleQueryBatchChannelRecordPlans, CurrentPlatformHandle(), param);
+  return RequestEmptying<&CRecordConfig::HandleQueryBatchChannelRecordPlans>(m_channelPlanPages, param);
 }
 
 int CRecordConfig::QueryBatchChannelMotionRecordPlans(const QueryRecoedPlansByPageParam& param) {
-  if (!EmptyWhenReady(m_channelMotionPlanPages)) return -1;
-  return Request(&CRecordConfig::HandleQueryBatchChannelMotionRecordPlans, CurrentPlatformHandle(), param);
+  return RequestEmptying<&CRecordConfig::HandleQueryBatchChannelMotionRecordPlans>(m_channelMotionPlanPages, param);
 }
 
 int CRecordConfig::QueryBatchRcordPlanDeatil(const unsigned int& planId) {
-  return Request(&CRecordConfig::HandleQueryBatchRcordPlanDeatil, CurrentPlatformHandle(), planId);
+  return Request<&CRecordConfig::HandleQueryBatchRcordPlanDeatil>(CurrentPlatformHandle(), planId);
 }
 
 int CRecordConfig::QueryExistRecordPlanChannels(const RecordPostion& position) {
-  return Request(&CRecordConfig::HandleQueryExistRecordPlanChannels, CurrentPlatformHandle(), position);
+  return Request<&CRecordConfig::HandleQueryExistRecordPlanChannels>(CurrentPlatformHandle(), position);
 }
 
 int CRecordConfig::HandleAddBatchChannelRecordPlan(int nPlatformHandle, const BatchRecordPlanInfo& plan) {

@@ -31,49 +31,47 @@ NimbraStoragePlanRequest StoragePlanRequest(const RecordPlanInfo& plan) {
 }  // namespace
 
 int CRecordConfig::AddRecord(const RecordPlanInfo& plan) {
-  return Request(&CRecordConfig::HandleAddRecord, CurrentPlatformHandle(), plan);
+  return Request<&CRecordConfig::HandleAddRecord>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::ModifyRecord(const RecordPlanInfo& plan) {
-  return Request(&CRecordConfig::HandleModifyRecord, CurrentPlatformHandle(), plan);
+  return Request<&CRecordConfig::HandleModifyRecord>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::ModifyMotionRecord(const RecordPlanInfo& plan) {
-  return Request(&CRecordConfig::HandleModifyMotionRecord, CurrentPlatformHandle(), plan);
+  return Request<&CRecordConfig::HandleModifyMotionRecord>(CurrentPlatformHandle(), plan);
 }
 
 int CRecordConfig::DelRecord(const std::string& channelId, const unsigned int& planId) {
-  return Request(&CRecordConfig::HandleDelRecord, CurrentPlatformHandle(), channelId, planId);
+  return Request<&CRecordConfig::HandleDelRecord>(CurrentPlatformHandle(), channelId, planId);
 }
 
 int CRecordConfig::EnableRecord(const std::string& channelId, const unsigned int& planId, bool enable) {
-  return Request(&CRecordConfig::EnableModifyRecord, CurrentPlatformHandle(), channelId, planId, enable);
+  return Request<&CRecordConfig::EnableModifyRecord>(CurrentPlatformHandle(), channelId, planId, enable);
 }
 
 int CRecordConfig::QueryRecordPlanByChannelID(const std::string& channelId) {
-  if (!EmptyWhenReady(m_channelPlans)) return -1;
-  return Request(&CRecordConfig::HandleQueryRecordPlanByChannelID, CurrentPlatformHandle(), channelId);
+  return RequestEmptying<&CRecordConfig::HandleQueryRecordPlanByChannelID>(m_channelPlans, channelId);
 }
 
 int CRecordConfig::QueryMotionRecordPlanByChannelID(const std::string& channelId) {
-  if (!EmptyWhenReady(m_channelMotionPlans)) return -1;
-  return Request(&CRecordConfig::HandleQueryMotionRecordPlanByChannelID, CurrentPlatformHandle(), channelId);
+  return RequestEmptying<&CRecordConfig::HandleQueryMotionRecordPlanByChannelID>(m_channelMotionPlans, channelId);
 }
 
 int CRecordConfig::QueryRecordPlanByPlanID(const std::string& channelId, const unsigned int& planId) {
-  return Request(&CRecordConfig::HandleQueryRecordPlanByPlanID, CurrentPlatformHandle(), channelId, planId);
+  return Request<&CRecordConfig::HandleQueryRecordPlanByPlanID>(CurrentPlatformHandle(), channelId, planId);
 }
 
 int CRecordConfig::CopyRecordRecord(const unsigned int& planId, const std::vector<std::string>& channelIds) {
-  return RequestWithoutNumber(&CRecordConfig::HandleCopyRecordRecord, CurrentPlatformHandle(), planId, channelIds);
+  return RequestWithoutNumber<&CRecordConfig::HandleCopyRecordRecord>(CurrentPlatformHandle(), planId, channelIds);
 }
 
 int CRecordConfig::DelBatchRecordPlan(const std::vector<unsigned int>& planIds) {
-  return RequestWithoutNumber(&CRecordConfig::HandleDelBatchRecordPlan, CurrentPlatformHandle(), planIds);
+  return RequestWithoutNumber<&CRecordConfig::HandleDelBatchRecordPlan>(CurrentPlatformHandle(), planIds);
 }
 
 int CRecordConfig::DelBatchMotionRecordPlan(const std::vector<unsigned int>& planIds) {
-  return Request(&CRecordConfig::HandleDelBatchMotionRecordPlan, CurrentPlatformHandle(), planIds);
+  return Request<&CRecordConfig::HandleDelBatchMotionRecordPlan>(CurrentPlatformHandle(), planIds);
 }
 
 int CRecordConfig::HandleAddRecord(int nPlatformHandle, const RecordPlanInfo& plan, int nRequestNum) {

@@ -41,63 +41,63 @@ int64_t DiskFormatRequestSize(size_t nFixedSize, size_t nDiskCount) {
 // ---- Public operations ----
 
 int CStorageManager::QueryStorageNetDiskList(const std::string& strServerId) {
-  return RequestWithoutNumber(&CStorageManager::HandleQueryStorageNetDiskList, CurrentPlatformHandle(), strServerId);
+  return RequestWithoutNumber<&CStorageManager::HandleQueryStorageNetDiskList>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::QueryLocalDiskList(const std::string& strServerId) {
-  return RequestWithoutNumber(&CStorageManager::HandleQueryLocalDiskList, CurrentPlatformHandle(), strServerId);
+  return RequestWithoutNumber<&CStorageManager::HandleQueryLocalDiskList>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::QueryStorageLocalDiskTypeList(const std::string& strServerId) {
-  return Request(&CStorageManager::HandleQueryStorageLocalDiskTypeList, CurrentPlatformHandle(), strServerId);
+  return Request<&CStorageManager::HandleQueryStorageLocalDiskTypeList>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::QueryStorageNetDiskTypeList() {
-  return Request(&CStorageManager::HandleQueryStorageNetDiskTypeList, CurrentPlatformHandle());
+  return Request<&CStorageManager::HandleQueryStorageNetDiskTypeList>(CurrentPlatformHandle());
 }
 
 int CStorageManager::QueryUnboundDiskList(const std::string& strServerId) {
-  return Request(&CStorageManager::HandleQueryUnboundDiskList, CurrentPlatformHandle(), strServerId);
+  return Request<&CStorageManager::HandleQueryUnboundDiskList>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::QueryStorageDiskStatistics() {
-  return RequestWithoutNumber(&CStorageManager::HandleQueryStorageDiskStatistics, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CStorageManager::HandleQueryStorageDiskStatistics>(CurrentPlatformHandle());
 }
 
 int CStorageManager::AddStorageNetDisk(const AddStorageNetDiskParam& param) {
-  return Request(&CStorageManager::HandleAddStorageNetDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleAddStorageNetDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::DeleteStorageNetDisk(const StorageNetDiskDelParam& param) {
-  return Request(&CStorageManager::HandleDeleteStorageNetDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleDeleteStorageNetDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::ChangeStorageNetDisk(const StorageDiskChangeParam& param) {
-  return Request(&CStorageManager::HandleChangeStorageNetDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleChangeStorageNetDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::ChangeStorageLocalDisk(const StorageDiskChangeParam& param) {
-  return Request(&CStorageManager::HandleChangeStorageLocalDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleChangeStorageLocalDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::RobStorageDisk(const StorageDiskRobParam& param) {
-  return Request(&CStorageManager::HandleRobStorageDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleRobStorageDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::RobStorageLocalDisk(const StorageDiskRobParam& param) {
-  return Request(&CStorageManager::HandleRobStorageLocalDisk, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleRobStorageLocalDisk>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::DeleteLocalVirtualDisk(const DeleteLocalVirtualDiskInfo& info) {
-  return Request(&CStorageManager::HandleDeleteLocalVirtualDisk, CurrentPlatformHandle(), info);
+  return Request<&CStorageManager::HandleDeleteLocalVirtualDisk>(CurrentPlatformHandle(), info);
 }
 
 int CStorageManager::FormatStorageLocalDisk(const StorageDiskFormat& format) {
-  return Request(&CStorageManager::HandleFormatStorageLocalDisk, CurrentPlatformHandle(), format);
+  return Request<&CStorageManager::HandleFormatStorageLocalDisk>(CurrentPlatformHandle(), format);
 }
 
 int CStorageManager::FormatStorageNetDisk(const StorageDiskFormat& format) {
-  return Request(&CStorageManager::HandleFormatStorageNetDisk, CurrentPlatformHandle(), format);
+  return Request<&CStorageManager::HandleFormatStorageNetDisk>(CurrentPlatformHandle(), format);
 }
 
 // ---- Lists and statistics ----

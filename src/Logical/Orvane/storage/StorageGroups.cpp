@@ -22,80 +22,80 @@ int64_t DiskGroupAddSize(size_t nDiskCount, size_t nChannelCount) {
 // ---- Public operations ----
 
 int CStorageManager::AddDiskGroup(const DiskGroupInfo& info) {
-  return Request(&CStorageManager::HandleAddDiskGroup, CurrentPlatformHandle(), info);
+  return Request<&CStorageManager::HandleAddDiskGroup>(CurrentPlatformHandle(), info);
 }
 
 int CStorageManager::GetDiskGroupList(const std::string& strFilter) {
-  return Request(&CStorageManager::HandleGetDiskGroupList, CurrentPlatformHandle(), strFilter);
+  return Request<&CStorageManager::HandleGetDiskGroupList>(CurrentPlatformHandle(), strFilter);
 }
 
 int CStorageManager::GetDiskGroup(const std::string& strDiskGroupId) {
-  return Request(&CStorageManager::HandleGetDiskGroup, CurrentPlatformHandle(), strDiskGroupId);
+  return Request<&CStorageManager::HandleGetDiskGroup>(CurrentPlatformHandle(), strDiskGroupId);
 }
 
 int CStorageManager::UpdateDiskGroup(const UpdateDiskGroupParam& param) {
-  return Request(&CStorageManager::HandleUpdateDiskGroup, CurrentPlatformHandle(), param);
+  return Request<&CStorageManager::HandleUpdateDiskGroup>(CurrentPlatformHandle(), param);
 }
 
 int CStorageManager::DeleteDiskGroup(const std::vector<std::string>& vecDiskGroupIds) {
-  return Request(&CStorageManager::HandleDeleteDiskGroup, CurrentPlatformHandle(), vecDiskGroupIds);
+  return Request<&CStorageManager::HandleDeleteDiskGroup>(CurrentPlatformHandle(), vecDiskGroupIds);
 }
 
 int CStorageManager::CheckUnableRecordChannels(const CheckUnableRecordChannlesInfo& info) {
-  return Request(&CStorageManager::HandleCheckUnableRecordChannels, CurrentPlatformHandle(), info);
+  return Request<&CStorageManager::HandleCheckUnableRecordChannels>(CurrentPlatformHandle(), info);
 }
 
 int CStorageManager::QueryBindingDiskGroupChannels(const std::string& strDiskGroupId) {
-  return Request(&CStorageManager::HandleQueryBindingDiskGroupChannels, CurrentPlatformHandle(), strDiskGroupId);
+  return Request<&CStorageManager::HandleQueryBindingDiskGroupChannels>(CurrentPlatformHandle(), strDiskGroupId);
 }
 
 int CStorageManager::QueryRaidTypeList() {
-  return Request(&CStorageManager::HandleQueryRaidTypeList, CurrentPlatformHandle());
+  return Request<&CStorageManager::HandleQueryRaidTypeList>(CurrentPlatformHandle());
 }
 
 // The integer is not sent.
 int CStorageManager::QueryRaidDiskList(int, const std::string& strServerId) {
-  return Request(&CStorageManager::HandleQueryRaidDiskList, CurrentPlatformHandle(), strServerId);
+  return Request<&CStorageManager::HandleQueryRaidDiskList>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::AddRaidDisk(const RaidDiskAdd& raid) {
-  return Request(&CStorageManager::HandleAddRaidDisk, CurrentPlatformHandle(), raid);
+  return Request<&CStorageManager::HandleAddRaidDisk>(CurrentPlatformHandle(), raid);
 }
 
 int CStorageManager::GetRaidDetail(const RaidDiskDetail& raid) {
-  return Request(&CStorageManager::HandleGetRaidDetail, CurrentPlatformHandle(), raid);
+  return Request<&CStorageManager::HandleGetRaidDetail>(CurrentPlatformHandle(), raid);
 }
 
 int CStorageManager::DeleteRaidDisk(const RaidDiskDetail& raid) {
-  return Request(&CStorageManager::HandleDeleteRaidDisk, CurrentPlatformHandle(), raid);
+  return Request<&CStorageManager::HandleDeleteRaidDisk>(CurrentPlatformHandle(), raid);
 }
 
 int CStorageManager::QueryHotStandByRaids(const std::string& strServerId) {
-  return Request(&CStorageManager::HandleQueryHotStandByRaids, CurrentPlatformHandle(), strServerId);
+  return Request<&CStorageManager::HandleQueryHotStandByRaids>(CurrentPlatformHandle(), strServerId);
 }
 
 int CStorageManager::AddHotStandByRaid(const HotStandByAdd& standby) {
-  return Request(&CStorageManager::HandleAddHotStandByRaid, CurrentPlatformHandle(), standby);
+  return Request<&CStorageManager::HandleAddHotStandByRaid>(CurrentPlatformHandle(), standby);
 }
 
 int CStorageManager::DeleteHotStandByRaid(const HotStandByAdd& standby) {
-  return Request(&CStorageManager::HandleDeleteHotStandByRaid, CurrentPlatformHandle(), standby);
+  return Request<&CStorageManager::HandleDeleteHotStandByRaid>(CurrentPlatformHandle(), standby);
 }
 
 int CStorageManager::QueryStoragePicConfigWarning() {
-  return RequestWithoutNumber(&CStorageManager::HandQueryStoragePicConfigWarning, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CStorageManager::HandQueryStoragePicConfigWarning>(CurrentPlatformHandle());
 }
 
 int CStorageManager::QueryDeviceStoragePosition(const std::string& strDeviceId) {
-  return Request(&CStorageManager::HandQueryDeviceStoragePosition, CurrentPlatformHandle(), strDeviceId);
+  return Request<&CStorageManager::HandQueryDeviceStoragePosition>(CurrentPlatformHandle(), strDeviceId);
 }
 
 int CStorageManager::QueryPageDeviceStoragePosition(const QueryRecoedPlansByPageParam& query) {
-  return Request(&CStorageManager::HandQueryPageDeviceStoragePosition, CurrentPlatformHandle(), query);
+  return Request<&CStorageManager::HandQueryPageDeviceStoragePosition>(CurrentPlatformHandle(), query);
 }
 
 int CStorageManager::UpdateDeviceStoragePosition(const DeviceStoragePositionInfo& position) {
-  return RequestWithoutNumber(&CStorageManager::HandUpdateDeviceStoragePosition, CurrentPlatformHandle(), position);
+  return RequestWithoutNumber<&CStorageManager::HandUpdateDeviceStoragePosition>(CurrentPlatformHandle(), position);
 }
 
 // ---- Disk groups ----

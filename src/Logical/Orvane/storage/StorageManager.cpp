@@ -50,7 +50,7 @@ void CStorageManager::PostNotice(int nOperation, const void* pData, int nDataLen
     if (nDataLen <= nTextAt) return;
     strText = CRecord(pData).Text(static_cast<size_t>(nTextAt), static_cast<size_t>(nDataLen - nTextAt));
   }
-  Queue(&CStorageManager::HandleStorageNotice, nOperation, strText);
+  Queue<&CStorageManager::HandleStorageNotice>(nOperation, strText);
 }
 
 void CStorageManager::OnStorageNotice125(const void* pData, int nDataLen) {

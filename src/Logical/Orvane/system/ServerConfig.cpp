@@ -15,7 +15,6 @@
 namespace Orvane {
 namespace {
 
-const char kLogFile[] = "Logical/Orvane/ServerConfig";
 const char kSystemConfigQueue[] = "CSystemConfig";  // the export waits behind the system settings' calls
 
 enum Operation : int {
@@ -46,49 +45,49 @@ enum ResultType : unsigned int {
 CServerConfig::CServerConfig(int nRegistryKey) : CManagerBase(nRegistryKey, "CServerConfig") {}
 
 int CServerConfig::QueryServer(const QueryServerParam& param) {
-  return Request(&CServerConfig::HandleQueryServer, CurrentPlatformHandle(), param);
+  return Request<&CServerConfig::HandleQueryServer>(CurrentPlatformHandle(), param);
 }
 
-int CServerConfig::QueryServerList() { return Request(&CServerConfig::HandleQueryServerList, CurrentPlatformHandle()); }
+int CServerConfig::QueryServerList() { return Request<&CServerConfig::HandleQueryServerList>(CurrentPlatformHandle()); }
 
 int CServerConfig::QueryServerDetail(const std::string& strServerId) {
-  return Request(&CServerConfig::HandleQueryServerDetail, CurrentPlatformHandle(), strServerId);
+  return Request<&CServerConfig::HandleQueryServerDetail>(CurrentPlatformHandle(), strServerId);
 }
 
 int CServerConfig::SetMainServerName(const std::string& strName) {
-  return RequestWithoutNumber(&CServerConfig::HandleSetMainServerName, CurrentPlatformHandle(), strName);
+  return RequestWithoutNumber<&CServerConfig::HandleSetMainServerName>(CurrentPlatformHandle(), strName);
 }
 
 int CServerConfig::SetServerInfo(const ServerOtherConfigInfo& info) {
-  return RequestWithoutNumber(&CServerConfig::HandleSetServerInfo, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CServerConfig::HandleSetServerInfo>(CurrentPlatformHandle(), info);
 }
 
 int CServerConfig::DelServer(const std::string& strServerId) {
-  return RequestWithoutNumber(&CServerConfig::HandleDelServer, CurrentPlatformHandle(), strServerId);
+  return RequestWithoutNumber<&CServerConfig::HandleDelServer>(CurrentPlatformHandle(), strServerId);
 }
 
 int CServerConfig::DisableServer(const std::string& strServerId) {
-  return RequestWithoutNumber(&CServerConfig::HandleDisableServer, CurrentPlatformHandle(), strServerId);
+  return RequestWithoutNumber<&CServerConfig::HandleDisableServer>(CurrentPlatformHandle(), strServerId);
 }
 
 int CServerConfig::EnableServer(const std::string& strServerId) {
-  return RequestWithoutNumber(&CServerConfig::HandleEnableServer, CurrentPlatformHandle(), strServerId);
+  return RequestWithoutNumber<&CServerConfig::HandleEnableServer>(CurrentPlatformHandle(), strServerId);
 }
 
 int CServerConfig::SwitchServer(const SwitchServerParam& param) {
-  return RequestWithoutNumber(&CServerConfig::HandleSwitchServer, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CServerConfig::HandleSwitchServer>(CurrentPlatformHandle(), param);
 }
 
 int CServerConfig::QueryServerLogServerList(const QueryServerParam& param) {
-  return Request(&CServerConfig::HandleQueryServerLogServerList, CurrentPlatformHandle(), param);
+  return Request<&CServerConfig::HandleQueryServerLogServerList>(CurrentPlatformHandle(), param);
 }
 
 int CServerConfig::SetServiceLogStatus(int nStatus, const std::string& strServerId) {
-  return Request(&CServerConfig::HandleSetServiceLogStatus, CurrentPlatformHandle(), nStatus, strServerId);
+  return Request<&CServerConfig::HandleSetServiceLogStatus>(CurrentPlatformHandle(), nStatus, strServerId);
 }
 
 int CServerConfig::ExportServiceDebugLog(const ServiceDebugLogExportParam& param) {
-  return RequestOn(kSystemConfigQueue, &CServerConfig::HandleExportServiceDebugLog, CurrentPlatformHandle(), param);
+  return RequestOn<&CServerConfig::HandleExportServiceDebugLog>(kSystemConfigQueue, CurrentPlatformHandle(), param);
 }
 
 // The page and the whole list share one cache, so each getter takes the other's numbers.

@@ -17,6 +17,7 @@ namespace Orvane {
 
 class CServerConfig : public CManagerBase<CServerConfig, IServerConfigObserver, Common::ObserverOrder::OldestFirst> {
  public:
+  static constexpr char kLogFile[] = "Logical/Orvane/ServerConfig";
   explicit CServerConfig(int nRegistryKey);
 
   int QueryServer(const QueryServerParam& param);

@@ -40,7 +40,7 @@ NimbraRestoreRecord RestoreRecord(const std::string& strText256, const std::stri
 }  // namespace
 
 int CSystemConfig::ManualBackUp(const std::string& strText) {
-  return RequestWithoutNumber(&CSystemConfig::HandleManualBackUp, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CSystemConfig::HandleManualBackUp>(CurrentPlatformHandle(), strText);
 }
 
 // Nothing fills the store, so a caller always gets -1 and keeps its text.
@@ -53,27 +53,28 @@ int CSystemConfig::GetManualBackUpFile(std::string& strFile) {
 }
 
 int CSystemConfig::AutoBackUp(const AutoBackUpInfo& info) {
-  return RequestWithoutNumber(&CSystemConfig::HandleAutoBackUp, CurrentPlatformHandle(), info);
+  return RequestWithoutNumber<&CSystemConfig::HandleAutoBackUp>(CurrentPlatformHandle(), info);
 }
 
 int CSystemConfig::QueryAutoBackUp() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryAutoBackUp, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryAutoBackUp>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetAutoBackUpConfig(AutoBackUpInfo& info) { return CopyStore(m_autoBackUpCache, info); }
 
 int CSystemConfig::ManualRestore(const std::string& strText1, const std::string& strText2,
                                  const std::string& strText3) {
-  return RequestWithoutNumber(&CSystemConfig::HandleManualRestore, CurrentPlatformHandle(), strText1, strText2,
+  return RequestWithoutNumber<&CSystemConfig::HandleManualRestore>(CurrentPlatformHandle(), strText1, strText2,
                               strText3);
 }
 
 // The list is empty from this call until the query succeeds: a screen that
 // reads it before the notification gets nothing stale.
 int CSystemConfig::GetAutoBackUpFile() {
-  if (!IsReady()) return -1;
+  const BoundHandle handle = CurrentPlatformHandle();
+  if (!handle) return -1;
   Store(m_autoBackUpFiles, std::vector<AutoBackUpFileInfo>());
-  return RequestWithoutNumber(&CSystemConfig::HandleGetAutoBackUpFile, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleGetAutoBackUpFile>(handle);
 }
 
 int CSystemConfig::GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files) {
@@ -81,7 +82,7 @@ int CSystemConfig::GetAutoBackUpFiles(std::vector<AutoBackUpFileInfo>& files) {
 }
 
 int CSystemConfig::AutoBackUpFileRestore(const std::string& strText1, const std::string& strText2) {
-  return RequestWithoutNumber(&CSystemConfig::HandleAutoBackUpFileRestore, CurrentPlatformHandle(), strText1,
+  return RequestWithoutNumber<&CSystemConfig::HandleAutoBackUpFileRestore>(CurrentPlatformHandle(), strText1,
                               strText2);
 }
 
@@ -173,7 +174,7 @@ void CSystemConfig::NotifyManualBackUp(const void* pData, int nDataLen) {
   ORVANE_LOG(kLogFile, "Orvane::CSystemConfig::NotifyManualBackUp", kLogSuccess,
              "pManualBackUpNotify->szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(),
              strShownUrl.c_str());
-  Queue(&CSystemConfig::HandleManualBackUpReport, report.Int(1344), report.Int(1348), strSession, strFileUrl);
+  Queue<&CSystemConfig::HandleManualBackUpReport>(report.Int(1344), report.Int(1348), strSession, strFileUrl);
 }
 
 void CSystemConfig::HandleManualBackUpReport(int nResult, int nValue, const std::string& strSession,
@@ -191,7 +192,7 @@ void CSystemConfig::OnAutoBackUpEvent(const void* pData, int nDataLen) {
   AutoBackupNotifyInfo info;
   info.number1 = event.Int(0);
   info.number2 = event.Int(4);
-  Queue(&CSystemConfig::HandleAutoBackUpEvent, info);
+  Queue<&CSystemConfig::HandleAutoBackUpEvent>(info);
 }
 
 void CSystemConfig::HandleAutoBackUpEvent(const AutoBackupNotifyInfo& info) {
@@ -207,7 +208,7 @@ void CSystemConfig::OnServerBaseInfoEvent(const void* pData, int nDataLen) {
   info.serverName = event.Text(0, sizeof(NimbraServerBaseEvent::szText0));
   info.baseValue1 = event.Int(252);
   info.baseValue2 = event.Int(256);
-  Queue(&CSystemConfig::HandleServerBaseInfoEvent, std::move(info));
+  Queue<&CSystemConfig::HandleServerBaseInfoEvent>(std::move(info));
 }
 
 void CSystemConfig::HandleServerBaseInfoEvent(const ServerBaseInfo& info) {

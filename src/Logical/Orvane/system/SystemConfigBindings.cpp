@@ -33,7 +33,7 @@ void LogAtFailureLevel(const char* szFunction, int ret, const char* szSuccess, c
 }  // namespace
 
 int CSystemConfig::QueryVideoRelation(const std::string& channelId) {
-  return Request(&CSystemConfig::HandleQueryVideoRelation, CurrentPlatformHandle(), channelId);
+  return Request<&CSystemConfig::HandleQueryVideoRelation>(CurrentPlatformHandle(), channelId);
 }
 
 // The entry stays: a channel's bindings can be read any number of times.
@@ -44,7 +44,7 @@ int CSystemConfig::GetVideoRelation(const std::string& channelId, std::vector<st
 
 int CSystemConfig::UpdateVideoRelation(const std::vector<std::string>& channelIds,
                                        const std::vector<std::string>& boundIds) {
-  return Request(&CSystemConfig::HandleUpdateVideoRelation, CurrentPlatformHandle(), channelIds, boundIds);
+  return Request<&CSystemConfig::HandleUpdateVideoRelation>(CurrentPlatformHandle(), channelIds, boundIds);
 }
 
 int CSystemConfig::GetVideoRelationResult(int nRequestNum, std::vector<ChannelBindingRelation>& relations) {
@@ -52,11 +52,11 @@ int CSystemConfig::GetVideoRelationResult(int nRequestNum, std::vector<ChannelBi
 }
 
 int CSystemConfig::QueryVideoRelationByOrg(const QueryVideoRelationParam& param) {
-  return Request(&CSystemConfig::HandleQueryVideoRelationByOrg, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleQueryVideoRelationByOrg>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::QueryVideoRelationStatue(const std::vector<std::string>& channelIds) {
-  return Request(&CSystemConfig::HandleQueryVideoRelationStatue, CurrentPlatformHandle(), channelIds);
+  return Request<&CSystemConfig::HandleQueryVideoRelationStatue>(CurrentPlatformHandle(), channelIds);
 }
 
 int CSystemConfig::GetVideoRelationStatue(int nRequestNum, std::map<std::string, bool>& statuses) {

@@ -62,42 +62,42 @@ class CSizedTextBuffer {
 }  // namespace
 
 int CSystemConfig::SetAppleCert(const std::string& strText1, const std::string& strText2) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetAppleCert, CurrentPlatformHandle(), strText1, strText2);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetAppleCert>(CurrentPlatformHandle(), strText1, strText2);
 }
 
 int CSystemConfig::TestAppleCert(const std::string& strText1, const std::string& strText2,
                                  const std::string& strText3) {
-  return RequestWithoutNumber(&CSystemConfig::HandleTestAppleCert, CurrentPlatformHandle(), strText1, strText2,
+  return RequestWithoutNumber<&CSystemConfig::HandleTestAppleCert>(CurrentPlatformHandle(), strText1, strText2,
                               strText3);
 }
 
 int CSystemConfig::ExportAppleCert(const std::string& strText) {
-  return RequestWithoutNumber(&CSystemConfig::HandleExportAppleCert, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CSystemConfig::HandleExportAppleCert>(CurrentPlatformHandle(), strText);
 }
 
 int CSystemConfig::ImportAppleCert(const std::string& strData, int nLength, const std::string& strText) {
-  return RequestWithoutNumber(&CSystemConfig::HandleImportAppleCert, CurrentPlatformHandle(), strData, nLength,
+  return RequestWithoutNumber<&CSystemConfig::HandleImportAppleCert>(CurrentPlatformHandle(), strData, nLength,
                               strText);
 }
 
 int CSystemConfig::QueryAppleVoipCert() {
-  return Request(&CSystemConfig::HandleQueryAppleVoipCert, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQueryAppleVoipCert>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetAppleVoipCert(AppleVoipCertInfo& cert) { return CopyStore(m_appleVoipCertCache, cert); }
 
-int CSystemConfig::ExportHttpsCert() { return Request(&CSystemConfig::HandleExportHttpsCert, CurrentPlatformHandle()); }
+int CSystemConfig::ExportHttpsCert() { return Request<&CSystemConfig::HandleExportHttpsCert>(CurrentPlatformHandle()); }
 
 int CSystemConfig::GetExportedHttpsCert(int nRequestNum, std::string& strCert) {
   return TakeStore(m_httpsCertExportResults, nRequestNum, strCert);
 }
 
 int CSystemConfig::GenerateHttpsCert(const HttpCertGenerateInfo& info) {
-  return Request(&CSystemConfig::HandleGenerateHttpsCert, CurrentPlatformHandle(), info);
+  return Request<&CSystemConfig::HandleGenerateHttpsCert>(CurrentPlatformHandle(), info);
 }
 
 int CSystemConfig::GetHttpsCertDetail() {
-  return Request(&CSystemConfig::HandleGetHttpsCertDetail, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleGetHttpsCertDetail>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetHttpsCertDetailResult(int nRequestNum, HttpCertDetailInfo& detail) {
@@ -105,7 +105,7 @@ int CSystemConfig::GetHttpsCertDetailResult(int nRequestNum, HttpCertDetailInfo&
 }
 
 int CSystemConfig::ImportHttpsCert(const HttpCertImportInfo& info) {
-  return Request(&CSystemConfig::HandleImportHttpsCert, CurrentPlatformHandle(), info);
+  return Request<&CSystemConfig::HandleImportHttpsCert>(CurrentPlatformHandle(), info);
 }
 
 // The first text is echoed whatever the outcome.

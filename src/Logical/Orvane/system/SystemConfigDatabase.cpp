@@ -51,7 +51,7 @@ int TransformPassword(PasswordFunction transform, const std::string& input, std:
 }  // namespace
 
 int CSystemConfig::QueryMessageStorageConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryMessageStorageConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryMessageStorageConfig>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetMessageStorageConfig(MessageStorageConfig& config) {
@@ -59,17 +59,17 @@ int CSystemConfig::GetMessageStorageConfig(MessageStorageConfig& config) {
 }
 
 int CSystemConfig::SetMessageStorageConfig(const MessageStorageConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetMessageStorageConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetMessageStorageConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::QuerySupportDataBaseType() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQuerySupportDataBaseType, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQuerySupportDataBaseType>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetSupportDataBaseType(std::vector<int>& types) { return CopyStore(m_supportedDataBaseTypes, types); }
 
 int CSystemConfig::QueryOutsideDataBaseConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryOutsideDataBaseConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryOutsideDataBaseConfig>(CurrentPlatformHandle());
 }
 
 // The stored password is the encoded form: each caller gets it decoded, under
@@ -86,7 +86,7 @@ int CSystemConfig::GetOutsideDataBaseConfig(OutsideDataBaseInfo& config) {
 }
 
 int CSystemConfig::UpdateOutsideDataBaseConfig(const OutsideDataBaseInfo& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleUpdateOutsideDataBaseConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleUpdateOutsideDataBaseConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::HandleQueryMessageStorageConfig(int nPlatformHandle) {

@@ -34,25 +34,25 @@ void FillLdapCommon(const LdapConfigInfo& config, Record& record) {
 int CSystemConfig::GetFTPConfig(FTPConfig& config) { return CopyStore(m_ftpConfigCache, config); }
 
 int CSystemConfig::SetFTPConfig(const FTPConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetFTPConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetFTPConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::QueryLdapConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryLdapConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryLdapConfig>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetLdapConfig(LdapConfigInfo& config) { return CopyStore(m_ldapConfigCache, config); }
 
 int CSystemConfig::SetLdapConfig(const LdapConfigInfo& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetLdapConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetLdapConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::QueryLdapDN(const LdapConfigInfo& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryLdapDN, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryLdapDN>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::TestLdapConfig(const LdapConfigInfo& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleTestLdapConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleTestLdapConfig>(CurrentPlatformHandle(), config);
 }
 
 // The settings are sent, never kept: the getter stays empty.

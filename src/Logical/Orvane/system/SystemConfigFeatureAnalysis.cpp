@@ -44,17 +44,17 @@ FeatureAnalyzeServerInfo ReadServer(CRecord record) {
 }  // namespace
 
 int CSystemConfig::QueryQuilloConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryQuilloConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryQuilloConfig>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetQuilloConfig(FeatureAnalyzeConfig& config) { return CopyStore(m_quilloConfigCache, config); }
 
 int CSystemConfig::UpdateQuilloConfig(const FeatureAnalyzeConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleUpdateQuilloConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleUpdateQuilloConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::TestFeatureAnalyzeService(const FeatureAnalyzeServerInfo& server) {
-  return RequestWithoutNumber(&CSystemConfig::HandleTestFeatureAnalyzeService, CurrentPlatformHandle(), server);
+  return RequestWithoutNumber<&CSystemConfig::HandleTestFeatureAnalyzeService>(CurrentPlatformHandle(), server);
 }
 
 // Synchronous: the rest of the stored configuration stays as it is.
@@ -65,7 +65,7 @@ int CSystemConfig::SetQuilloConfigFirstValue(int nValue) {
 }
 
 int CSystemConfig::GenerateQuilloKey(const std::string& strText) {
-  return Request(&CSystemConfig::HandleGenerateQuilloKey, CurrentPlatformHandle(), strText);
+  return Request<&CSystemConfig::HandleGenerateQuilloKey>(CurrentPlatformHandle(), strText);
 }
 
 // A successful query replaces the whole store.
@@ -132,7 +132,7 @@ void CSystemConfig::OnFeatureAnalyzeChangeEvent(const void* pData, int nDataLen)
   FeatureAnalzyeChangeNotifyInfo info;
   info.text1 = event.Text(0, sizeof(NimbraFeatureAnalyzeChangeEvent::szText0));
   info.number1 = event.Int(256);
-  Queue(&CSystemConfig::HandleFeatureAnalyzeChangeEvent, std::move(info));
+  Queue<&CSystemConfig::HandleFeatureAnalyzeChangeEvent>(std::move(info));
 }
 
 void CSystemConfig::HandleFeatureAnalyzeChangeEvent(const FeatureAnalzyeChangeNotifyInfo& info) {

@@ -23,20 +23,20 @@ const int kFilterWidth = 64;
 }  // namespace
 
 int CSystemConfig::AddFirewallIPAllow(const FirewallIPAllow& info) {
-  return Request(&CSystemConfig::HandleAddFirewallIPAllow, CurrentPlatformHandle(), info);
+  return Request<&CSystemConfig::HandleAddFirewallIPAllow>(CurrentPlatformHandle(), info);
 }
 
 // The type is not sent: the server deletes by identifier.
 int CSystemConfig::DeleteFirewallIPAllow(IPAllowType, const std::vector<std::string>& ids) {
-  return Request(&CSystemConfig::HandleDeleteFirewallIPAllow, CurrentPlatformHandle(), ids);
+  return Request<&CSystemConfig::HandleDeleteFirewallIPAllow>(CurrentPlatformHandle(), ids);
 }
 
 int CSystemConfig::UpdateFirewallIPAllow(const FirewallIPAllow& info) {
-  return Request(&CSystemConfig::HandleUpdateFirewallIPAllow, CurrentPlatformHandle(), info);
+  return Request<&CSystemConfig::HandleUpdateFirewallIPAllow>(CurrentPlatformHandle(), info);
 }
 
 int CSystemConfig::QueryFirewallIPAllowList(IPAllowType type, const std::string& filter) {
-  return Request(&CSystemConfig::HandleQueryFirewallIPAllowList, CurrentPlatformHandle(), type, filter);
+  return Request<&CSystemConfig::HandleQueryFirewallIPAllowList>(CurrentPlatformHandle(), type, filter);
 }
 
 // The caller's list is emptied even when the number has no entry.

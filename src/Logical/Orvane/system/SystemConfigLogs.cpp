@@ -84,21 +84,21 @@ using FaultTexts = CFixedTextsFor<decltype(NimbraFaultQuery::pTexts)>;
 }  // namespace
 
 int CSystemConfig::QueryUserLog(const LogQueryParam& param, int nValue1, int nValue2) {
-  return Request(&CSystemConfig::HandleQueryUserLog, CurrentPlatformHandle(), param, nValue1, nValue2);
+  return Request<&CSystemConfig::HandleQueryUserLog>(CurrentPlatformHandle(), param, nValue1, nValue2);
 }
 
 int CSystemConfig::QuerySystemLog(const LogQueryParam& param, int nValue1, int nValue2) {
-  return Request(&CSystemConfig::HandleQuerySystemLog, CurrentPlatformHandle(), param, nValue1, nValue2);
+  return Request<&CSystemConfig::HandleQuerySystemLog>(CurrentPlatformHandle(), param, nValue1, nValue2);
 }
 
 int CSystemConfig::QueryLogType() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryLogType, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryLogType>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetLogType(std::vector<OpeEventTypeInfo>& list) { return CopyStore(m_logTypes, list); }
 
 int CSystemConfig::QuerySystemLogType() {
-  return Request(&CSystemConfig::HandleQuerySystemLogType, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQuerySystemLogType>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetSystemLogType(std::vector<EventTypeItem>& list) { return CopyStore(m_systemLogTypes, list); }
@@ -106,20 +106,20 @@ int CSystemConfig::GetSystemLogType(std::vector<EventTypeItem>& list) { return C
 int CSystemConfig::GetLogPage(std::vector<LogRecordInfo>& page) { return CopyStore(m_logPage, page); }
 
 int CSystemConfig::ExportUserLog(const LogQueryParam& param) {
-  return Request(&CSystemConfig::HandleExportUserLog, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleExportUserLog>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::ExportSystemLog(const LogQueryParam& param) {
-  return Request(&CSystemConfig::HandleExportSystemLog, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleExportSystemLog>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::QueryDeviceLog(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryDeviceLog, CurrentPlatformHandle(), strDeviceId, nValue1,
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryDeviceLog>(CurrentPlatformHandle(), strDeviceId, nValue1,
                               nValue2);
 }
 
 int CSystemConfig::QueryFaultLog(const FaultLogParam& param) {
-  return Request(&CSystemConfig::HandleQueryFaultLog, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleQueryFaultLog>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::GetFaultLogPage(int nRequestNum, FaultLogPage& page) {
@@ -127,19 +127,19 @@ int CSystemConfig::GetFaultLogPage(int nRequestNum, FaultLogPage& page) {
 }
 
 int CSystemConfig::ExportFaultLog(const FaultLogExportParam& param) {
-  return Request(&CSystemConfig::HandleExportFaultLog, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleExportFaultLog>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::ExportDeviceLog(const LogQueryParam& param, int nValue) {
-  return Request(&CSystemConfig::HandleExportDeviceLog, CurrentPlatformHandle(), param, nValue);
+  return Request<&CSystemConfig::HandleExportDeviceLog>(CurrentPlatformHandle(), param, nValue);
 }
 
 int CSystemConfig::QueryOpeLogCount(const LogQueryParam& param) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryOpeLogCount, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryOpeLogCount>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::QuerySystemLogCount(const LogQueryParam& param) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQuerySystemLogCount, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CSystemConfig::HandleQuerySystemLogCount>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::HandleQueryLogType(int nPlatformHandle) {
@@ -369,7 +369,7 @@ void CSystemConfig::NotifyExportOperateLogs(const void* pData, int nDataLen) {
       strFileUrl, kFileUrlWordType);
   ORVANE_LOG(kLogFile, "Orvane::CSystemConfig::NotifyExportOperateLogs", kLogSuccess,
              "szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(), strShown.c_str());
-  Queue(&CSystemConfig::HandleExportFinished, nResult, strSession, strFileUrl);
+  Queue<&CSystemConfig::HandleExportFinished>(nResult, strSession, strFileUrl);
 }
 
 void CSystemConfig::HandleExportFinished(int nResult, const std::string& strSession, const std::string& strFileUrl) {

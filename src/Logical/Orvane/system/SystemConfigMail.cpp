@@ -38,26 +38,26 @@ void FillMailCommon(const MailConfig& config, Record& record) {
 }  // namespace
 
 int CSystemConfig::QueryMailConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryMailConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryMailConfig>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetMailConfig(MailConfig& config) { return CopyStore(m_mailConfigCache, config); }
 
 int CSystemConfig::SetMailConfig(const MailConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetMailConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetMailConfig>(CurrentPlatformHandle(), config);
 }
 
 int CSystemConfig::TestMailConfig(const MailConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleTestMailConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleTestMailConfig>(CurrentPlatformHandle(), config);
 }
 
 // The task holds its own copy of the mail, attachment bytes included.
 int CSystemConfig::SendIncludeAttachmentsMail(const MailIncludeAttachments& mail) {
-  return Request(&CSystemConfig::HandleSendIncludeAttachmentsMail, CurrentPlatformHandle(), mail);
+  return Request<&CSystemConfig::HandleSendIncludeAttachmentsMail>(CurrentPlatformHandle(), mail);
 }
 
 int CSystemConfig::QueryAssociateMailList(const std::string& text) {
-  return Request(&CSystemConfig::HandleQueryAssociateMailList, CurrentPlatformHandle(), text);
+  return Request<&CSystemConfig::HandleQueryAssociateMailList>(CurrentPlatformHandle(), text);
 }
 
 int CSystemConfig::GetAssociateMailList(int nRequestNum, std::vector<AssociateMailUser>& users) {

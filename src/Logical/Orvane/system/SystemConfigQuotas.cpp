@@ -39,7 +39,7 @@ ChannelRecordQuotaInfo QuotaInfo(const NimbraChannelQuota& record) {
 }  // namespace
 
 int CSystemConfig::QueryChannelRecordQuota(const std::string& strChannelId) {
-  return Request(&CSystemConfig::HandleQueryChannelRecordQuota, CurrentPlatformHandle(), strChannelId);
+  return Request<&CSystemConfig::HandleQueryChannelRecordQuota>(CurrentPlatformHandle(), strChannelId);
 }
 
 int CSystemConfig::GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo& quota) {
@@ -47,22 +47,22 @@ int CSystemConfig::GetChannelRecordQuota(int nRequestNum, ChannelRecordQuotaInfo
 }
 
 int CSystemConfig::SetChannelRecordQuota(const std::string& strChannelId, const ChannelRecordQuotaInfo& quota) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetChannelRecordQuota, CurrentPlatformHandle(), strChannelId,
+  return RequestWithoutNumber<&CSystemConfig::HandleSetChannelRecordQuota>(CurrentPlatformHandle(), strChannelId,
                               quota);
 }
 
 int CSystemConfig::SetNormalRecordQuotaStatus(const std::string& strChannelId, int nStatus) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetNormalRecordQuotaStatus, CurrentPlatformHandle(), strChannelId,
+  return RequestWithoutNumber<&CSystemConfig::HandleSetNormalRecordQuotaStatus>(CurrentPlatformHandle(), strChannelId,
                               nStatus);
 }
 
 int CSystemConfig::SetMotionDetectRecordQuotaStatus(const std::string& strChannelId, int nStatus) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetMotionDetectRecordQuotaStatus, CurrentPlatformHandle(),
+  return RequestWithoutNumber<&CSystemConfig::HandleSetMotionDetectRecordQuotaStatus>(CurrentPlatformHandle(),
                               strChannelId, nStatus);
 }
 
 int CSystemConfig::SetAlarmRecordQuotaStatus(const std::string& strChannelId, int nStatus) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetAlarmRecordQuotaStatus, CurrentPlatformHandle(), strChannelId,
+  return RequestWithoutNumber<&CSystemConfig::HandleSetAlarmRecordQuotaStatus>(CurrentPlatformHandle(), strChannelId,
                               nStatus);
 }
 

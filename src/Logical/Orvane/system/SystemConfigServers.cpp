@@ -39,11 +39,11 @@ const int kFunctionNameWidth = 250;          // written narrower than it is read
 }  // namespace
 
 int CSystemConfig::QueryHotSpareStatus() {
-  return Request(&CSystemConfig::HandleQueryHotSpareStatus, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQueryHotSpareStatus>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::QueryServersList() {
-  return Request(&CSystemConfig::HandleQueryServersList, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQueryServersList>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetServersList(int nRequestNum, std::vector<ServersListEntry>& list) {
@@ -51,11 +51,11 @@ int CSystemConfig::GetServersList(int nRequestNum, std::vector<ServersListEntry>
 }
 
 int CSystemConfig::QueryServerList() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryServerList, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryServerList>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::QueryAvailableServers() {
-  return RequestOn(kAvailableServersQueue, &CSystemConfig::HandleQueryAvailableServers, CurrentPlatformHandle());
+  return RequestOn<&CSystemConfig::HandleQueryAvailableServers>(kAvailableServersQueue, CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetAvailableServers(std::vector<TextPairInfo>& list) { return CopyStore(m_availableServers, list); }
@@ -63,15 +63,15 @@ int CSystemConfig::GetAvailableServers(std::vector<TextPairInfo>& list) { return
 int CSystemConfig::GetServerList(std::vector<ServerBaseInfo>& list) { return CopyAndEmptyStore(m_serverList, list); }
 
 int CSystemConfig::ConfigServerPort(const std::string& strText, int nNumber) {
-  return RequestWithoutNumber(&CSystemConfig::HandleConfigServerPort, CurrentPlatformHandle(), strText, nNumber);
+  return RequestWithoutNumber<&CSystemConfig::HandleConfigServerPort>(CurrentPlatformHandle(), strText, nNumber);
 }
 
 int CSystemConfig::ChangeServerStatue(bool bStatus) {
-  return RequestWithoutNumber(&CSystemConfig::HandleChangeServerStatue, CurrentPlatformHandle(), bStatus);
+  return RequestWithoutNumber<&CSystemConfig::HandleChangeServerStatue>(CurrentPlatformHandle(), bStatus);
 }
 
 int CSystemConfig::QueryServerFunction() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryServerFunction, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryServerFunction>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetServerFunction(std::vector<ServerFunction>& list) {
@@ -79,11 +79,11 @@ int CSystemConfig::GetServerFunction(std::vector<ServerFunction>& list) {
 }
 
 int CSystemConfig::SetServerFunction(const std::vector<ServerFunction>& functions) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetServerFunction, CurrentPlatformHandle(), functions);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetServerFunction>(CurrentPlatformHandle(), functions);
 }
 
 int CSystemConfig::QueryVideoServerList(const std::string& strText) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryVideoServerList, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryVideoServerList>(CurrentPlatformHandle(), strText);
 }
 
 int CSystemConfig::GetVideoServerList(std::vector<MediaServerEntry>& list) {
@@ -91,7 +91,7 @@ int CSystemConfig::GetVideoServerList(std::vector<MediaServerEntry>& list) {
 }
 
 int CSystemConfig::QueryPicServerList(const std::string& strText) {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryPicServerList, CurrentPlatformHandle(), strText);
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryPicServerList>(CurrentPlatformHandle(), strText);
 }
 
 int CSystemConfig::GetPicServerList(std::vector<MediaServerEntry>& list) {

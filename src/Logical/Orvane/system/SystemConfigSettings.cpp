@@ -48,23 +48,23 @@ std::string CleanEntryText(std::string text) {
 }  // namespace
 
 int CSystemConfig::QueryPosConfig() {
-  return RequestWithoutNumber(&CSystemConfig::HandleQueryPosConfig, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleQueryPosConfig>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetPosConfig(PosConfig& config) { return CopyStore(m_posConfigCache, config.text); }
 
 int CSystemConfig::SetPosConfig(const PosConfig& config) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetPosConfig, CurrentPlatformHandle(), config);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetPosConfig>(CurrentPlatformHandle(), config);
 }
 
-int CSystemConfig::QueryP2PConfig() { return Request(&CSystemConfig::HandleQueryP2PConfig, CurrentPlatformHandle()); }
+int CSystemConfig::QueryP2PConfig() { return Request<&CSystemConfig::HandleQueryP2PConfig>(CurrentPlatformHandle()); }
 
 int CSystemConfig::UpdateP2PConfig(bool bEnable) {
-  return Request(&CSystemConfig::HandleUpdateP2PConfig, CurrentPlatformHandle(), bEnable);
+  return Request<&CSystemConfig::HandleUpdateP2PConfig>(CurrentPlatformHandle(), bEnable);
 }
 
 int CSystemConfig::QueryDictionary(int nType) {
-  return Request(&CSystemConfig::HandleQueryDictionary, CurrentPlatformHandle(), nType);
+  return Request<&CSystemConfig::HandleQueryDictionary>(CurrentPlatformHandle(), nType);
 }
 
 int CSystemConfig::GetDictionary(int nRequestNum, std::vector<DictionaryItem>& list) {
@@ -72,15 +72,15 @@ int CSystemConfig::GetDictionary(int nRequestNum, std::vector<DictionaryItem>& l
 }
 
 int CSystemConfig::SetDataSyncTaskStatus(int nStatus, const std::string& strTask) {
-  return Request(&CSystemConfig::HandleSetDataSyncTaskStatus, CurrentPlatformHandle(), nStatus, strTask);
+  return Request<&CSystemConfig::HandleSetDataSyncTaskStatus>(CurrentPlatformHandle(), nStatus, strTask);
 }
 
 int CSystemConfig::SetPasswordSafeParam(const ExportPasswordSafeParam& param) {
-  return Request(&CSystemConfig::HandleSetPasswordSafeParam, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleSetPasswordSafeParam>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::QueryPasswordSafeParam() {
-  return Request(&CSystemConfig::HandleQueryPasswordSafeParam, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQueryPasswordSafeParam>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetPasswordSafeSwitch(ExportPasswordSafeParam& param) {
@@ -217,7 +217,7 @@ void CSystemConfig::OnDeviceLogEvent(const void* pData, int nDataLen) {
                   entry.number1 = item.Long(320);
                   entry.text4 = CleanEntryText(item.Text(328, 512));
                 });
-  Queue(&CSystemConfig::HandleDeviceLogEvent, std::move(info));
+  Queue<&CSystemConfig::HandleDeviceLogEvent>(std::move(info));
 }
 
 // 52 for the session last started (ended by its end mark), 53 for any other.
@@ -241,7 +241,7 @@ void CSystemConfig::HandleDeviceLogEvent(const DeviceLogNotifyInfo& info) {
 // than the number is ignored.
 void CSystemConfig::OnNumberEvent(const void* pData, int nDataLen) {
   if (!pData || nDataLen < static_cast<int>(sizeof(NimbraNumberEvent))) return;
-  Queue(&CSystemConfig::HandleNumberEvent, CRecord(pData).Int(0));
+  Queue<&CSystemConfig::HandleNumberEvent>(CRecord(pData).Int(0));
 }
 
 void CSystemConfig::HandleNumberEvent(int nNumber) { NotifyResult(kNumberEvent, nNumber, 0); }

@@ -24,15 +24,15 @@ const int kDeviceCodeWidth = 56;
 }  // namespace
 
 int CSystemConfig::SyncTimeFromServer() {
-  return RequestWithoutNumber(&CSystemConfig::HandleSyncTimeFromServer, CurrentPlatformHandle());
+  return RequestWithoutNumber<&CSystemConfig::HandleSyncTimeFromServer>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::SetDeviceTimeSync(const DeviceTimeParam& param) {
-  return RequestWithoutNumber(&CSystemConfig::HandleSetDeviceTimeSync, CurrentPlatformHandle(), param);
+  return RequestWithoutNumber<&CSystemConfig::HandleSetDeviceTimeSync>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::GetDeviceTimeSync(const std::string& strDeviceCode) {
-  return RequestWithoutNumber(&CSystemConfig::HandleGetDeviceTimeSync, CurrentPlatformHandle(), strDeviceCode);
+  return RequestWithoutNumber<&CSystemConfig::HandleGetDeviceTimeSync>(CurrentPlatformHandle(), strDeviceCode);
 }
 
 int CSystemConfig::GetServerTime(PlatformTimeRecord& time) { return CopyAndEmptyStore(m_serverTime, time); }

@@ -41,11 +41,11 @@ NimbraIdentifierList IdentifierList(const IdentifierFields& fields) {
   ORVANE_LOG_RESULT_AT(kLogFile, function, ret, okText, failFormat, kLogSuccess)
 
 int CSystemConfig::AddUpgradePlan(const AddUpgradePlanInfo& info) {
-  return Request(&CSystemConfig::HandleAddUpgradePlan, CurrentPlatformHandle(), info);
+  return Request<&CSystemConfig::HandleAddUpgradePlan>(CurrentPlatformHandle(), info);
 }
 
 int CSystemConfig::QueryUpgradePlanInfoList(const std::string& strText) {
-  return Request(&CSystemConfig::HandleQueryUpgradePlanInfoList, CurrentPlatformHandle(), strText);
+  return Request<&CSystemConfig::HandleQueryUpgradePlanInfoList>(CurrentPlatformHandle(), strText);
 }
 
 int CSystemConfig::GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) {
@@ -53,7 +53,7 @@ int CSystemConfig::GetUpgradePlanInfoList(std::vector<UpgradePlanInfo>& list) {
 }
 
 int CSystemConfig::QueryUpgradeTaskInfoList(const QueryUpgradePlanParam& param) {
-  return Request(&CSystemConfig::HandleQueryUpgradeTaskInfoList, CurrentPlatformHandle(), param);
+  return Request<&CSystemConfig::HandleQueryUpgradeTaskInfoList>(CurrentPlatformHandle(), param);
 }
 
 int CSystemConfig::GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) {
@@ -61,7 +61,7 @@ int CSystemConfig::GetUpgradeTaskInfoList(std::vector<UpgradeTaskInfo>& list) {
 }
 
 int CSystemConfig::QueryDeviceSoftVersionInfoList() {
-  return Request(&CSystemConfig::HandleQueryDeviceSoftVersionInfoList, CurrentPlatformHandle());
+  return Request<&CSystemConfig::HandleQueryDeviceSoftVersionInfoList>(CurrentPlatformHandle());
 }
 
 int CSystemConfig::GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInfo>& list) {
@@ -69,19 +69,19 @@ int CSystemConfig::GetDeviceSoftVersionInfoList(std::vector<DeviceSoftVersionInf
 }
 
 int CSystemConfig::ExecuteUpgradeTask(const std::vector<std::string>& ids) {
-  return Request(&CSystemConfig::HandleExecuteUpgradeTask, CurrentPlatformHandle(), ids);
+  return Request<&CSystemConfig::HandleExecuteUpgradeTask>(CurrentPlatformHandle(), ids);
 }
 
 int CSystemConfig::DeleteUpgradePlan(const std::vector<std::string>& ids) {
-  return Request(&CSystemConfig::HandleDeleteUpgradePlan, CurrentPlatformHandle(), ids);
+  return Request<&CSystemConfig::HandleDeleteUpgradePlan>(CurrentPlatformHandle(), ids);
 }
 
 int CSystemConfig::DeleteUpgradeTask(const std::vector<std::string>& ids) {
-  return Request(&CSystemConfig::HandleDeleteUpgradeTask, CurrentPlatformHandle(), ids);
+  return Request<&CSystemConfig::HandleDeleteUpgradeTask>(CurrentPlatformHandle(), ids);
 }
 
 int CSystemConfig::DeleteUpgradePackage(const std::string& strText) {
-  return Request(&CSystemConfig::HandleDeleteUpgradePackage, CurrentPlatformHandle(), strText);
+  return Request<&CSystemConfig::HandleDeleteUpgradePackage>(CurrentPlatformHandle(), strText);
 }
 
 // The list block goes with every plan, also with no identifiers.
