@@ -4,9 +4,12 @@
 // (through the login manager of the message's handle), and counts how often
 // it is observed.
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "GroupLogical/GroupManager.h"
+#include "Nimbra/NimbraStub.h"
 #include "UserLogical/UserManager.h"
 #include "VexoPluginAPI/PluginAPI.h"
 
@@ -37,6 +40,32 @@ class FakeUserManager : public UserLogical::CUserManager {
 
   std::atomic<int> nAddObserverCalls{0};
   std::atomic<int> nRemoveObserverCalls{0};
+};
+
+// A user manager that can hold its next platform-handle read inside the host
+// until the test releases it, so a stop can come in between a manager's read
+// of its readiness mark and whatever it does next.
+class HoldingUserManager : public FakeUserManager {
+ public:
+  using FakeUserManager::FakeUserManager;
+
+  void HoldNextRead(std::shared_ptr<NimbraStub::Latch> latch) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_latch = std::move(latch);
+  }
+  int GetPlatformHandle() override {
+    std::shared_ptr<NimbraStub::Latch> latch;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      latch.swap(m_latch);
+    }
+    if (latch) latch->Enter();
+    return FakeUserManager::GetPlatformHandle();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::shared_ptr<NimbraStub::Latch> m_latch;
 };
 
 using FakeGroupManager = GroupLogical::CGroupManager;
