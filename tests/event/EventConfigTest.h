@@ -11,9 +11,8 @@
 #include "device/RecordedBytes.h"
 #include "event/EventConfig.h"
 #include "support/HostFakes.h"
+#include "support/NotifyOperations.h"
 #include "support/Platform.h"
-
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::IEventConfigObserver, OnEventConfigNotify)
 
 namespace OrvaneTest {
 

@@ -7,10 +7,8 @@
 
 #include "Nimbra/NimbraStub.h"
 #include "Orvane/ITimeTemplateConfig.h"
+#include "support/NotifyOperations.h"
 #include "support/Platform.h"
-
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::ITimeTemplateConfigObserver, OnTimeTemplateConfigNotify)
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::ITimeTemplateObserver, OnTimeTemplateNotify)
 
 namespace Orvane {
 inline bool operator==(const TimePeriod& a, const TimePeriod& b) {

@@ -11,8 +11,7 @@
 #include "Nimbra/Nimbra.h"
 #include "recording/RecordBackupConfig.h"
 #include "support/ManagerTest.h"
-
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::IRecordBackupConfigObserver, OnRecordBackupConfigNotify)
+#include "support/NotifyOperations.h"
 
 namespace OrvaneTest {
 

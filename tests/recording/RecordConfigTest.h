@@ -9,8 +9,7 @@
 #include "Nimbra/Nimbra.h"
 #include "recording/RecordConfig.h"
 #include "support/ManagerTest.h"
-
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::IRecordConfigObserver, OnRecordConfigNotify)
+#include "support/NotifyOperations.h"
 
 namespace OrvaneTest {
 

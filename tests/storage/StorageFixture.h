@@ -10,9 +10,8 @@
 #include "storage/StorageManager.h"
 #include "support/FixedTextFields.h"
 #include "support/HostFakes.h"
+#include "support/NotifyOperations.h"
 #include "support/Platform.h"
-
-ORVANE_TEST_NOTIFY_OPERATION(Orvane::IStorageManagerObserver, OnStorageManagerNotify)
 
 namespace OrvaneTest {
 

@@ -76,4 +76,18 @@ class CountingObserver : public NotifyHook<Observer> {
   std::atomic<int> nNotified{0};
 };
 
+// Writes its name into a shared list at each notification, so a test sees in
+// which order a manager calls its observers.
+template <class Observer>
+class NamedObserver : public NotifyHook<Observer> {
+ public:
+  using Param = typename Observer::Param;
+  NamedObserver(std::vector<char>& calls, char name) : m_calls(calls), m_name(name) {}
+  void Receive(const Param&) override { m_calls.push_back(m_name); }
+
+ private:
+  std::vector<char>& m_calls;
+  char m_name;
+};
+
 }  // namespace OrvaneTest
