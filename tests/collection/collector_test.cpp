@@ -2,57 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Collect.h"
 #include "collection/ListCollector.h"
-
-// Allocation failure on demand, for the collector's exception boundary: the
-// program's operator new fails once, at the n-th allocation of this thread
-// after arming. Unarmed, it is plain malloc.
-namespace {
-thread_local long t_allocationsBeforeFailure = -1;
-thread_local bool t_failed = false;
-
-void FailAllocationAfter(long allocations) {
-  t_failed = false;
-  t_allocationsBeforeFailure = allocations;
-}
-bool DisarmAllocationFailure() {
-  t_allocationsBeforeFailure = -1;
-  return t_failed;
-}
-}  // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-// The replacement pairs malloc with free; the compiler only sees new and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (t_allocationsBeforeFailure == 0) {
-    t_allocationsBeforeFailure = -1;
-    t_failed = true;
-    throw std::bad_alloc();
-  }
-  if (t_allocationsBeforeFailure > 0) --t_allocationsBeforeFailure;
-  void* block = std::malloc(size ? size : 1);
-  if (!block) throw std::bad_alloc();
-  return block;
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "support/AllocationFailure.h"
 
 namespace {
 
@@ -61,6 +18,8 @@ using Orvane::CollectListResult;
 using Orvane::FindListConverter;
 using OrvaneTest::Collect;
 using OrvaneTest::CPlacedRecord;
+using OrvaneTest::DisarmAllocationFailure;
+using OrvaneTest::FailAllocationAfter;
 using OrvaneTest::TextElements;
 
 std::vector<unsigned int> KnownCodes() {

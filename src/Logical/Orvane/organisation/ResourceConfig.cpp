@@ -219,12 +219,16 @@ int CResourceConfig::HandleAutoAllocateDevices(int nPlatformHandle, const AutoAl
 void CResourceConfig::ResourceListCallback(int nType, const void* pList, int nCount, void* pUser) {
   if (!pList || !pUser || nCount == 0) return;
   const CRecord list(pList);
-  // A list type added here joins fuzz/resource_list_fuzz.cpp with its
-  // answer's shape and vector, and seeds in its corpus.
-  if (nType == NIMBRA_RESOURCE_ORG_ITEMS) {
-    ConvertOrgResourceItems(list, nCount, *static_cast<std::vector<ResourceItem>*>(pUser));
-  } else if (nType == NIMBRA_RESOURCE_SERVERS) {
-    ConvertServerResources(list, nCount, *static_cast<std::vector<ServerResourceInfo>*>(pUser));
+  try {
+    // A list type added here joins fuzz/resource_list_fuzz.cpp with its
+    // answer's shape and vector, and seeds in its corpus.
+    if (nType == NIMBRA_RESOURCE_ORG_ITEMS) {
+      ConvertOrgResourceItems(list, nCount, *static_cast<std::vector<ResourceItem>*>(pUser));
+    } else if (nType == NIMBRA_RESOURCE_SERVERS) {
+      ConvertServerResources(list, nCount, *static_cast<std::vector<ServerResourceInfo>*>(pUser));
+    }
+  } catch (...) {
+    // Nothing may unwind into the platform library; what was converted stays.
   }
 }
 

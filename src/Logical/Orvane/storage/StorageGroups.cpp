@@ -19,6 +19,13 @@ int64_t DiskGroupAddSize(size_t nDiskCount, size_t nChannelCount) {
   return (static_cast<int64_t>(nDiskCount) + static_cast<int64_t>(nChannelCount)) * NIMBRA_DISK_SLOT_SIZE - 1704;
 }
 
+int64_t DiskGroupUpdateSize(size_t nDiskCount, size_t nChannelCount) {
+  return static_cast<int64_t>(nDiskCount) * NIMBRA_DISK_SLOT_SIZE +
+         static_cast<int64_t>(nChannelCount) * NIMBRA_STORAGE_ID_SIZE;
+}
+
+int64_t RaidAddSize(size_t nDiskCount) { return static_cast<int64_t>(nDiskCount) * NIMBRA_DISK_SLOT_SIZE; }
+
 // ---- Public operations ----
 
 int CStorageManager::AddDiskGroup(const DiskGroupInfo& info) {
@@ -132,8 +139,13 @@ void CStorageManager::HandleAddDiskGroup(int nPlatformHandle, const DiskGroupInf
   NotifyResult(IStorageManagerObserver::eAddDiskGroup, ret, nRequestNum);
 }
 
-// The name goes whole into its 250-byte field, as in the add.
+// The name goes whole into its 250-byte field, as in the add. Id arrays past
+// the platform's 32 bits are refused before anything is allocated.
 void CStorageManager::HandleUpdateDiskGroup(int nPlatformHandle, const UpdateDiskGroupParam& param, int nRequestNum) {
+  if (DiskGroupUpdateSize(param.diskIds.size(), param.channelIds.size()) > INT32_MAX) {
+    NotifyResult(IStorageManagerObserver::eUpdateDiskGroup, kLocalFailure, nRequestNum);
+    return;
+  }
   const CIdText diskGroupId(param.diskGroupId);
   const DiskSlotArray disks(param.diskIds);
   const IdTextArray channels(param.channelIds);
@@ -232,10 +244,11 @@ void CStorageManager::HandleQueryRaidDiskList(int nPlatformHandle, const std::st
                });
 }
 
-// A RAID of no disks is refused here: no call, and the request is answered
-// with the local failure code.
+// A RAID of no disks, or of more than the platform's 32 bits of disk ids, is
+// refused here before anything is allocated: no call, and the request is
+// answered with the local failure code.
 void CStorageManager::HandleAddRaidDisk(int nPlatformHandle, const RaidDiskAdd& raid, int nRequestNum) {
-  if (raid.diskIds.empty()) {
+  if (raid.diskIds.empty() || RaidAddSize(raid.diskIds.size()) > INT32_MAX) {
     NotifyResult(IStorageManagerObserver::eAddRaidDisk, kLocalFailure, nRequestNum);
     return;
   }

@@ -29,6 +29,12 @@ using IdTextArray = CFixedTextArray<NIMBRA_STORAGE_ID_SIZE>;
 // Size argument of a disk group add: both id lists in, or the bare record when
 // either is empty; in 64 bits so long lists cannot wrap.
 int64_t DiskGroupAddSize(size_t nDiskCount, size_t nChannelCount);
+// Bytes of the two id arrays a disk group update points to; in 64 bits so long
+// lists cannot wrap.
+int64_t DiskGroupUpdateSize(size_t nDiskCount, size_t nChannelCount);
+// Bytes of the disk id array a RAID creation points to; in 64 bits so a long
+// list cannot wrap.
+int64_t RaidAddSize(size_t nDiskCount);
 
 class CIdText {
  public:

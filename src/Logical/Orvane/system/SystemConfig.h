@@ -4,6 +4,7 @@
 // request road of the base, the one result lock over every store, and the
 // three kinds of store (latest value, emptied by its getter, keyed by request
 // number and taken once).
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,6 +22,10 @@
 #include "frame/ManagerBase.h"
 
 namespace Orvane {
+
+// Size argument of a server-function change: the count and its 256-byte
+// entries; in 64 bits so a long list cannot wrap.
+int64_t ServerFunctionSetSize(size_t nCount);
 
 class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, Common::ObserverOrder::OldestFirst> {
  public:

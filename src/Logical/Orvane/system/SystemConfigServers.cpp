@@ -1,4 +1,5 @@
 // Server lists and server settings of the system configuration manager.
+#include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -37,6 +38,10 @@ const size_t kFunctionEntry = sizeof(NimbraServerFunctionEntry);
 const int kFunctionNameWidth = 250;          // written narrower than it is read
 
 }  // namespace
+
+int64_t ServerFunctionSetSize(size_t nCount) {
+  return static_cast<int64_t>(sizeof(int32_t)) + static_cast<int64_t>(nCount) * static_cast<int64_t>(kFunctionEntry);
+}
 
 int CSystemConfig::QueryHotSpareStatus() {
   return Request<&CSystemConfig::HandleQueryHotSpareStatus>(CurrentPlatformHandle());
@@ -201,8 +206,15 @@ int CSystemConfig::HandleQueryServerFunction(int nPlatformHandle) {
 }
 
 // Exactly count entries after the count; an empty list sends the count alone.
+// A size past the platform's 32-bit argument is refused before anything is
+// allocated.
 int CSystemConfig::HandleSetServerFunction(int nPlatformHandle, const std::vector<ServerFunction>& functions) {
-  std::vector<char> buffer(sizeof(int32_t) + functions.size() * kFunctionEntry, '\0');
+  const int64_t nSize = ServerFunctionSetSize(functions.size());
+  if (nSize > INT32_MAX) {
+    NotifyResult(kSetServerFunction, kLocalFailure, 0);
+    return kLocalFailure;
+  }
+  std::vector<char> buffer(static_cast<size_t>(nSize), '\0');
   const int32_t nCount = static_cast<int32_t>(functions.size());
   std::memcpy(buffer.data(), &nCount, sizeof(nCount));
   for (size_t i = 0; i < functions.size(); ++i) {
