@@ -1,5 +1,6 @@
 #include "plugin/RemoteConfigManager.h"
 
+#include <exception>
 #include <iterator>
 
 #include <boost/make_shared.hpp>
@@ -190,11 +191,21 @@ void CRemoteConfigManager::Uninitialize() {
       m_kinds);
 }
 
+// Both run on host threads: a failure of the registry's own work there (no
+// memory for a set or a queued task) drops the event rather than leave.
 void CRemoteConfigManager::OnUserManagerEvent(const UserLogical::UserManagerEvent& event) {
-  if (event.nEventType == UserLogical::eUserLogin) CreateManagers(event.nPlatformHandle);
+  try {
+    if (event.nEventType == UserLogical::eUserLogin) CreateManagers(event.nPlatformHandle);
+  } catch (const std::exception&) {
+  }
 }
 
-void CRemoteConfigManager::OnLoginManagerMessage(const ServerMessage& message) { DispatchServerMessage(message); }
+void CRemoteConfigManager::OnLoginManagerMessage(const ServerMessage& message) {
+  try {
+    DispatchServerMessage(message);
+  } catch (const std::exception&) {
+  }
+}
 
 template <ManagerKind Kind>
 void CRemoteConfigManager::CreateKind(int nPlatformHandle) {
