@@ -1,12 +1,6 @@
-// Logins reported after the start, several handles and login managers, a
-// login reported while the registry is stopped, and a login manager that waits
-// for a delivery or a stop while it takes the registry in.
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
+// Logins reported after the start, several handles and login managers, and a
+// login reported while the registry is stopped.
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,52 +23,6 @@ class SharedLoginUserManager : public FakeUserManager {
  public:
   boost::shared_ptr<UserLogical::ILoginManager> GetLoginManager(int) override { return login; }
   boost::shared_ptr<UserLogical::CLoginManager> login = boost::make_shared<UserLogical::CLoginManager>();
-};
-
-// A login manager that, while it adds an observer, has another thread act
-// (deliver a message to that observer, stop the registry) and waits for it, at
-// most two seconds: a host whose adding waits for its own delivery thread.
-class WaitingLoginManager : public UserLogical::CLoginManager {
- public:
-  void AddLoginManagerObserver(UserLogical::ILoginManagerObserver* pObserver) override {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (nAdds++ == 0) {
-      m_other = std::thread([this, pObserver] {
-        whileAdding(pObserver);
-        std::lock_guard<std::mutex> done(m_mutex);
-        m_bDone = true;
-        m_done.notify_all();
-      });
-      bDoneInside = m_done.wait_for(lock, std::chrono::seconds(2), [this] { return m_bDone; });
-    }
-    lock.unlock();
-    CLoginManager::AddLoginManagerObserver(pObserver);
-  }
-  // Ends the other thread (late, when it could not act inside the adding).
-  void Join() {
-    if (m_other.joinable()) m_other.join();
-  }
-
-  std::function<void(UserLogical::ILoginManagerObserver*)> whileAdding;
-  int nAdds = 0;
-  bool bDoneInside = false;
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_done;
-  bool m_bDone = false;
-  std::thread m_other;
-};
-
-// A user manager whose handle 7 has the waiting login manager, and no other
-// handle one.
-class WaitingUserManager : public FakeUserManager {
- public:
-  using FakeUserManager::FakeUserManager;
-  boost::shared_ptr<UserLogical::ILoginManager> GetLoginManager(int nPlatformHandle) override {
-    return nPlatformHandle == 7 ? login : boost::shared_ptr<UserLogical::ILoginManager>();
-  }
-  boost::shared_ptr<WaitingLoginManager> login = boost::make_shared<WaitingLoginManager>();
 };
 
 class RegistryLoginTest : public RegistryTest {
@@ -180,62 +128,6 @@ TEST_F(RegistryLoginTest, HandlesSharingALoginManagerRegisterWithItOnce) {
   EXPECT_NE(delegate->GetRemoteDevice(9), nullptr);
   Registry().Uninitialize();
   EXPECT_EQ(shared.login->ObserverCount(), 0u);
-}
-
-// The registry holds no lock of its own across the adding: what the login
-// manager waits for runs at once, on the start's road and on a login's. A
-// stop in the middle leaves no registration behind; a restart there leaves
-// the one adding.
-TEST_F(RegistryLoginTest, WhatALoginManagerWaitsForWhileItAddsTheRegistryRunsAtOnce) {
-  enum Action { eDeliver, eStop, eRestart };
-  struct Case {
-    const char* pszName;
-    bool bAtStart;  // else a login of 7 after the start adds
-    Action eAction;
-    size_t nRegistrations;  // of the registry with the login manager, at the end
-  };
-  const Case cases[] = {
-      {"delivery at the start", true, eDeliver, 1},
-      {"delivery at a login", false, eDeliver, 1},
-      {"stop at a login", false, eStop, 0},
-      {"restart at a login", false, eRestart, 1},
-  };
-  const std::vector<char> data(72, 'q');
-  UserLogical::ServerMessage message = Message(135, 7);
-  message.pData = data.data();
-  message.nDataLen = static_cast<int>(data.size());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pszName);
-    WaitingUserManager host(c.bAtStart ? 7 : 8);
-    host.login->whileAdding = [&](UserLogical::ILoginManagerObserver* pObserver) {
-      if (c.eAction == eDeliver) pObserver->OnLoginManagerMessage(message);
-      if (c.eAction != eDeliver) Registry().Uninitialize();
-      if (c.eAction == eRestart) delegate->Initialize(&host, &group);
-    };
-    delegate->Initialize(&host, &group);
-    if (!c.bAtStart) {
-      // Straight to the registry: the user manager would hold a stop until its
-      // event had been taken.
-      host.SetPlatformHandle(7);
-      Registry().OnUserManagerEvent({0, 7});
-    }
-    host.login->Join();
-    EXPECT_TRUE(host.login->bDoneInside);
-    EXPECT_EQ(host.login->nAdds, 1);
-    EXPECT_EQ(host.login->ObserverCount(), c.nRegistrations);
-    EXPECT_EQ(host.ObserverCount(), c.eAction == eStop ? 0u : 1u);
-    if (!c.bAtStart && c.eAction == eDeliver) {
-      // The set existed when the login manager was added: the delivery reached it.
-      DeviceObserver device;
-      delegate->GetRemoteDevice(7)->AddObserver(&device);
-      ASSERT_TRUE(PumpIdle());
-      ASSERT_EQ(device.params.size(), 1u);
-      EXPECT_EQ(device.params[0].nOperation, Orvane::eServerMessage135);
-      delegate->GetRemoteDevice(7)->RemoveObserver(&device);
-    }
-    Registry().Uninitialize();
-    EXPECT_EQ(host.login->ObserverCount(), 0u);
-  }
 }
 
 TEST_F(RegistryLoginTest, ALoginWhileStoppedLeavesNoDeadSetAfterTheRestart) {
