@@ -1,5 +1,8 @@
 #include "plugin/RemoteConfigManager.h"
 
+#include <exception>
+#include <iterator>
+
 #include <boost/make_shared.hpp>
 #include <boost/thread/locks.hpp>
 
@@ -101,38 +104,76 @@ void CRemoteConfigManager::Initialize(UserLogical::IUserManager* pUserManager,
   if (!pUserManager || !pGroupManager) return;
   // Initialized twice: the first registrations are undone, not left behind.
   Unregister();
+  uint64_t nStart = 0;
   {
     boost::unique_lock<boost::shared_mutex> lock(m_mutex);
     m_pUserManager = pUserManager;
     m_pGroupManager = pGroupManager;
+    nStart = m_nStart;
   }
   pUserManager->AddUserManagerObserver(this);
-  boost::unique_lock<boost::shared_mutex> lock(m_mutex);
-  if (m_pUserManager) ListenToLoginManagerOf(m_pUserManager->GetPlatformHandle());
+  ListenToLoginManagerOf(*pUserManager, pUserManager->GetPlatformHandle(), nStart);
 }
 
-void CRemoteConfigManager::ListenToLoginManagerOf(int nPlatformHandle) {
-  boost::shared_ptr<UserLogical::ILoginManager> pLoginManager = m_pUserManager->GetLoginManager(nPlatformHandle);
-  if (!pLoginManager) return;
-  for (const boost::weak_ptr<UserLogical::ILoginManager>& registered : m_loginManagers)
-    if (registered.lock() == pLoginManager) return;
+void CRemoteConfigManager::ListenToLoginManagerOf(UserLogical::IUserManager& userManager, int nPlatformHandle,
+                                                  uint64_t nStart) {
+  // The host's login manager may wait, while it adds, for a delivery that
+  // takes m_mutex: every host call here runs without it.
+  boost::shared_ptr<UserLogical::ILoginManager> pLoginManager = userManager.GetLoginManager(nPlatformHandle);
+  if (!pLoginManager || !ClaimLoginManager(pLoginManager, nStart)) return;
   pLoginManager->AddLoginManagerObserver(this);
-  m_loginManagers.push_back(pLoginManager);
+  if (!SettleLoginManager(pLoginManager)) pLoginManager->RemoveLoginManagerObserver(this);
+}
+
+bool CRemoteConfigManager::ClaimLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager,
+                                             uint64_t nStart) {
+  boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+  if (nStart != m_nStart) return false;  // stopped since: the login ended with the stop
+  for (LoginRegistration& registration : m_loginManagers) {
+    if (registration.pLoginManager.lock() != pLoginManager) continue;
+    // Registered, or being added by another thread: that adding now stays
+    // even if it began before a stop.
+    registration.bWanted = true;
+    return false;
+  }
+  m_loginManagers.push_back(LoginRegistration{pLoginManager, true, true});
+  return true;
+}
+
+bool CRemoteConfigManager::SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager) {
+  boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+  for (auto it = m_loginManagers.begin(); it != m_loginManagers.end(); ++it) {
+    if (!it->bAdding || it->pLoginManager.lock() != pLoginManager) continue;
+    it->bAdding = false;
+    if (it->bWanted) return true;
+    m_loginManagers.erase(it);
+    return false;
+  }
+  return false;  // not reached: only its adder removes an adding entry
 }
 
 void CRemoteConfigManager::Unregister() {
   UserLogical::IUserManager* pUserManager = nullptr;
-  std::vector<boost::weak_ptr<UserLogical::ILoginManager>> loginManagers;
+  std::list<LoginRegistration> registered;
   {
     boost::unique_lock<boost::shared_mutex> lock(m_mutex);
     pUserManager = m_pUserManager;
     m_pUserManager = nullptr;
-    loginManagers.swap(m_loginManagers);
+    ++m_nStart;
+    for (auto it = m_loginManagers.begin(); it != m_loginManagers.end();) {
+      auto next = std::next(it);
+      if (it->bAdding)
+        it->bWanted = false;
+      else
+        registered.splice(registered.end(), m_loginManagers, it);
+      it = next;
+    }
   }
   // Outside the lock: a removal waits for a delivery under way, which takes it.
   if (pUserManager) pUserManager->RemoveUserManagerObserver(this);
-  for (const boost::weak_ptr<UserLogical::ILoginManager>& registered : loginManagers)
-    if (boost::shared_ptr<UserLogical::ILoginManager> pLogin = registered.lock()) pLogin->RemoveLoginManagerObserver(this);
+  for (const LoginRegistration& registration : registered)
+    if (boost::shared_ptr<UserLogical::ILoginManager> pLogin = registration.pLoginManager.lock())
+      pLogin->RemoveLoginManagerObserver(this);
 }
 
 void CRemoteConfigManager::Uninitialize() {
@@ -150,11 +191,21 @@ void CRemoteConfigManager::Uninitialize() {
       m_kinds);
 }
 
+// Both run on host threads: a failure of the registry's own work there (no
+// memory for a set or a queued task) drops the event rather than leave.
 void CRemoteConfigManager::OnUserManagerEvent(const UserLogical::UserManagerEvent& event) {
-  if (event.nEventType == UserLogical::eUserLogin) CreateManagers(event.nPlatformHandle);
+  try {
+    if (event.nEventType == UserLogical::eUserLogin) CreateManagers(event.nPlatformHandle);
+  } catch (const std::exception&) {
+  }
 }
 
-void CRemoteConfigManager::OnLoginManagerMessage(const ServerMessage& message) { DispatchServerMessage(message); }
+void CRemoteConfigManager::OnLoginManagerMessage(const ServerMessage& message) {
+  try {
+    DispatchServerMessage(message);
+  } catch (const std::exception&) {
+  }
+}
 
 template <ManagerKind Kind>
 void CRemoteConfigManager::CreateKind(int nPlatformHandle) {
@@ -170,8 +221,19 @@ void CRemoteConfigManager::CreateKind(int nPlatformHandle) {
 }
 
 void CRemoteConfigManager::CreateManagers(int nPlatformHandle) {
-  boost::unique_lock<boost::shared_mutex> lock(m_mutex);
-  if (!m_pUserManager) return;
+  UserLogical::IUserManager* pUserManager = nullptr;
+  uint64_t nStart = 0;
+  {
+    boost::unique_lock<boost::shared_mutex> lock(m_mutex);
+    if (!m_pUserManager) return;
+    CreateSet(nPlatformHandle);
+    pUserManager = m_pUserManager;
+    nStart = m_nStart;
+  }
+  ListenToLoginManagerOf(*pUserManager, nPlatformHandle, nStart);
+}
+
+void CRemoteConfigManager::CreateSet(int nPlatformHandle) {
   // Creation order differs from member order.
   CreateKind<K::EventConfig>(nPlatformHandle);
   CreateKind<K::RecordConfig>(nPlatformHandle);
@@ -190,7 +252,6 @@ void CRemoteConfigManager::CreateManagers(int nPlatformHandle) {
   CreateKind<K::P2PServerManager>(nPlatformHandle);
   CreateKind<K::AudioFileManager>(nPlatformHandle);
   CreateKind<K::RealInspection>(nPlatformHandle);
-  ListenToLoginManagerOf(nPlatformHandle);
 }
 
 ManagerKind CRemoteConfigManager::DispatchServerMessage(const ServerMessage& message) {

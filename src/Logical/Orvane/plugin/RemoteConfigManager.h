@@ -3,10 +3,11 @@
 // platform handle the host's user manager reports; it routes the server
 // messages of the login manager to the manager that handles them.
 #include <cstddef>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -132,19 +133,37 @@ class CRemoteConfigManager : public UserLogical::ILoginManagerObserver,
     auto it = map.find(nPlatformHandle);
     return it == map.end() ? boost::shared_ptr<T>() : it->second;
   }
+  // A login manager the registry is registered with, or being added to by a
+  // thread that called it outside m_mutex.
+  struct LoginRegistration {
+    boost::weak_ptr<UserLogical::ILoginManager> pLoginManager;
+    bool bAdding;  // the adding thread settles it when its call returns
+    bool bWanted;  // false while a stop came during the adding and no start since wants it: the adder undoes it
+  };
+
   template <ManagerKind K>
   void CreateKind(int nPlatformHandle);
-  // Unregisters from the host what is still registered and forgets the user manager.
+  // What the handle lacks of its set, in creation order; m_mutex held exclusively.
+  void CreateSet(int nPlatformHandle);
+  // Unregisters from the host what is still registered and forgets the user
+  // manager; an adding under way is left to its thread to undo.
   void Unregister();
   // Registers with the login manager of the handle unless already registered
-  // with it (handles may share one); m_mutex held exclusively, user manager set.
-  void ListenToLoginManagerOf(int nPlatformHandle);
+  // with it (handles may share one), if no stop came after nStart was read.
+  // Called without m_mutex: the host is called outside it.
+  void ListenToLoginManagerOf(UserLogical::IUserManager& userManager, int nPlatformHandle, uint64_t nStart);
+  // Under m_mutex: whether this thread is the one to add the login manager.
+  bool ClaimLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager, uint64_t nStart);
+  // Under m_mutex, after the adding: whether the registration stays.
+  bool SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager);
 
-  // Both host pointers and the login managers registered with are written and
-  // read under m_mutex, as the manager maps are.
+  // Both host pointers, the start count and the login managers are written
+  // and read under m_mutex, as the manager maps are; no host code is called
+  // with it held.
   UserLogical::IUserManager* m_pUserManager = nullptr;
   GroupLogical::IGroupManager* m_pGroupManager = nullptr;
-  std::vector<boost::weak_ptr<UserLogical::ILoginManager>> m_loginManagers;
+  uint64_t m_nStart = 0;  // counts the stops: a decision taken before one is void
+  std::list<LoginRegistration> m_loginManagers;
   boost::shared_mutex m_mutex;
   Kinds m_kinds;
 };
