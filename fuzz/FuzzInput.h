@@ -177,7 +177,8 @@ class CRecordBuilder {
     if ((m_bytes.Byte() & 7) && elements <= Room(list.stride)) {
       items = Elements(elements, list.stride);
       if (list.textPointerAt != kNone)
-        for (size_t i = 0; i < elements; ++i) PointedData(items + i * list.stride, list.textPointerAt, list.textLengthAt);
+        for (size_t i = 0; i < elements; ++i)
+          PointedData(items + i * list.stride, list.textPointerAt, list.textLengthAt);
       for (size_t i = 0; i < elements; ++i)
         for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
     }

@@ -30,6 +30,7 @@ class CUrlNetCheckGlobal {
 // The host's one guard, whichever module asks: the instance lives in this
 // library, not in each module that includes the template.
 template <>
-__attribute__((visibility("default"))) CSensitiveWordsGuardGlobal* CSingleton<CSensitiveWordsGuardGlobal>::GetInstance();
+__attribute__((visibility("default"))) CSensitiveWordsGuardGlobal*
+CSingleton<CSensitiveWordsGuardGlobal>::GetInstance();
 
 }  // namespace Common
