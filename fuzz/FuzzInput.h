@@ -85,7 +85,7 @@ struct ListShape {
   size_t textPointerAt;
   std::vector<ListShape> nested = {};
   // Where an element gives the byte length of the data its text pointer
-  // designates; the length stays within what the pointer reaches.
+  // designates; that data is a block of exactly that length (see PointedData).
   size_t textLengthAt = kNone;
 };
 
@@ -146,6 +146,24 @@ class CRecordBuilder {
     return static_cast<int32_t>(static_cast<size_t>(m_bytes.Byte() << 8 | m_bytes.Byte()) % (left + 1));
   }
 
+  // At pointerAt of a record: a pointer into the input's copy, or null; and,
+  // when lengthAt is given, at lengthAt a length for it. Data with a positive
+  // length is copied to a block of exactly that length, with no NUL added, so
+  // that a read past the length is caught.
+  void PointedData(char* record, size_t pointerAt, size_t lengthAt) {
+    const char* data = TextPointer();
+    if (lengthAt != kNone) {
+      const int32_t length = Length(data);
+      PutInt(record + lengthAt, length);
+      if (data && length > 0) {
+        char* block = Block(static_cast<size_t>(length));
+        std::memcpy(block, data, static_cast<size_t>(length));
+        data = block;
+      }
+    }
+    PutPointer(record + pointerAt, data);
+  }
+
   static void PutPointer(char* at, const void* pointer) { std::memcpy(at, &pointer, sizeof(pointer)); }
   static void PutInt(char* at, int32_t value) { std::memcpy(at, &value, sizeof(value)); }
 
@@ -159,12 +177,8 @@ class CRecordBuilder {
     if ((m_bytes.Byte() & 7) && elements <= Room(list.stride)) {
       items = Elements(elements, list.stride);
       if (list.textPointerAt != kNone)
-        for (size_t i = 0; i < elements; ++i) {
-          char* item = items + i * list.stride;
-          const char* text = TextPointer();
-          PutPointer(item + list.textPointerAt, text);
-          if (list.textLengthAt != kNone) PutInt(item + list.textLengthAt, Length(text));
-        }
+        for (size_t i = 0; i < elements; ++i)
+          PointedData(items + i * list.stride, list.textPointerAt, list.textLengthAt);
       for (size_t i = 0; i < elements; ++i)
         for (const ListShape& inner : list.nested) List(items + i * list.stride, inner);
     }

@@ -2,7 +2,8 @@
 // from the fuzzer's bytes as the platform would lay it out (FuzzInput.h):
 // counts over the whole 32-bit range, element arrays of exactly their count
 // or null pointers, texts behind pointers into a copy of the input
-// (NUL-terminated) or null, each block its own exact-size allocation.
+// (NUL-terminated) or null, a text whose record gives its length in a block of
+// exactly that length, each block its own exact-size allocation.
 //
 // The managers' own list callbacks (server and system configuration) are
 // driven the same way, from the same table.
@@ -61,6 +62,7 @@ struct Shape {
   size_t inlineStride;   // elements inside the header, after a count at 0
   size_t textPointerAt;  // a pointer to a text in the header itself
   void (*run)(unsigned int code, const void* record);
+  size_t textLengthAt = kNone;  // where the header gives that text's length
 };
 
 // Converts into a fresh output, then again into the filled one, and checks
@@ -106,8 +108,10 @@ void RunSystemCallback(unsigned int code, const void* record) {
 }
 
 Shape PlainShape(std::vector<unsigned int> codes, size_t stride, void (*run)(unsigned int, const void*),
-                 size_t textPointerAt = kNone) {
-  return {std::move(codes), 16, {Plain(stride, textPointerAt)}, 0, kNone, run};
+                 size_t textPointerAt = kNone, size_t textLengthAt = kNone) {
+  ListShape list = Plain(stride, textPointerAt);
+  list.textLengthAt = textLengthAt;
+  return {std::move(codes), 16, {list}, 0, kNone, run};
 }
 
 using Texts = std::vector<std::string>;
@@ -214,8 +218,8 @@ const std::vector<Shape>& Shapes() {
        Run<Orvane::TimeTemplateDeleteAnswer>},
       {{3004}, 16, {Nested(0, 8, 376, TimeTemplateDays())}, 0, kNone, Run<std::vector<Orvane::TimeTemplateInfo>>},
       {{3005}, 376, TimeTemplateDays(), 0, kNone, Run<Orvane::TimeTemplateInfo>},
-      PlainShape({3013}, 336, Run<std::vector<Orvane::AlarmProtocolTemplateInfo>>, 328),
-      {{3014}, 336, {}, 0, 328, Run<Orvane::AlarmProtocolTemplateInfo>},
+      PlainShape({3013}, 336, Run<std::vector<Orvane::AlarmProtocolTemplateInfo>>, 328, 320),
+      {{3014}, 336, {}, 0, 328, Run<Orvane::AlarmProtocolTemplateInfo>, 320},
       PlainShape({3028}, 256, Run<Texts>),
       PlainShape({3500, 3501}, 442, Run<std::vector<Orvane::TextQuadInfo>>),
       {{4000}, 16, {Nested(0, 8, 504, {Nested(488, 496, 2100)})}, 0, kNone, Run<std::vector<Orvane::NetDiskInfo>>},
@@ -289,7 +293,7 @@ const std::vector<Shape>& Shapes() {
       {{3024}, 16, {Nested(4, 8, 1152, {Nested(1140, 1144, 634)})}, 0, kNone, Run<Orvane::AlarmCombinationSourcePage>},
       PlainShape({3016}, 564, RunHolder<Orvane::SoftTriggerAlarmInfo>),
       PlainShape({3025}, 636, RunHolder<Orvane::CustomAlarmCodeTypeInfo>),
-      PlainShape({10100}, 592, Run<std::vector<Orvane::EmailTemplateInfo>>, 584),
+      PlainShape({10100}, 592, Run<std::vector<Orvane::EmailTemplateInfo>>, 584, 580),
       {{10504}, 1792, {Nested(4, 1776, 1722), Nested(8, 1784, 1466)}, 0, kNone, Run<Orvane::ThirdPartyEventSourceInfo>},
       // The managers' own callbacks.
       {{10200}, 496, {Nested(480, 488, 776), Nested(464, 472, 776)}, 0, kNone,
@@ -347,7 +351,7 @@ const void* Build(FuzzInput::CRecordBuilder& builder, const Shape& shape) {
   char* header = shape.inlineStride ? builder.InlineHeader(shape.headerSize, 0, shape.headerSize, shape.inlineStride)
                                     : builder.Elements(1, shape.headerSize);
   for (const ListShape& list : shape.lists) builder.List(header, list);
-  if (shape.textPointerAt != kNone) builder.PutPointer(header + shape.textPointerAt, builder.TextPointer());
+  if (shape.textPointerAt != kNone) builder.PointedData(header, shape.textPointerAt, shape.textLengthAt);
   return header;
 }
 

@@ -44,18 +44,44 @@ TEST(ListCollectorTest, NullRecordLeavesTheOutputAloneForEveryCode) {
   }
 }
 
+// A converter run with a null output writes through it and the process dies;
+// the collector refuses a null output before any converter runs, so it lives.
 TEST(ListCollectorTest, NullOutputIsNeverTouchedForEveryCode) {
-  // Every header form a converter may read holds one element here, so a
-  // converter that ran would write through the null output.
+  // Every header form a converter may read holds one element in one of two
+  // records (the list whose element pointer comes first needs the second),
+  // and the first element holds one nested element where a list of servers
+  // keeps its members: so each converter reaches its output.
   std::vector<char> items(8192, 0);
-  std::vector<char> record(4096, 0);
   const void* pointer = items.data();
-  for (size_t countAt : {0, 4, 16, 32, 48, 320}) {
-    const int32_t one = 1;
-    std::memcpy(&record[countAt], &one, sizeof(one));
+  const int32_t one = 1;
+  auto header = [&](std::initializer_list<size_t> counts, std::initializer_list<size_t> pointers) {
+    std::vector<char> record(4096, 0);
+    for (size_t at : counts) std::memcpy(&record[at], &one, sizeof(one));
+    for (size_t at : pointers) std::memcpy(&record[at], &pointer, sizeof(pointer));
+    return record;
+  };
+  const std::vector<char> countsFirst = header({0, 4, 16, 32, 48, 68, 320}, {8, 24, 40, 56, 72, 328});
+  const std::vector<char> pointerFirst = header({8}, {0});
+  std::memcpy(&items[276], &one, sizeof(one));
+  std::memcpy(&items[280], &pointer, sizeof(pointer));
+  const std::set<unsigned int> kPointerFirstCodes = {10701};
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<unsigned int> codes = KnownCodes();
+  // The fixture does reach every converter's output: run bare, each dies.
+  for (unsigned int code : codes) {
+    const void* record = kPointerFirstCodes.count(code) ? pointerFirst.data() : countsFirst.data();
+    EXPECT_DEATH(FindListConverter(code)(record, nullptr), "") << code;
   }
-  for (size_t pointerAt : {8, 24, 40, 56, 328}) std::memcpy(&record[pointerAt], &pointer, sizeof(pointer));
-  for (unsigned int code : KnownCodes()) CollectListResult(code, record.data(), 0, nullptr);
+  EXPECT_EXIT(
+      {
+        for (unsigned int code : codes) {
+          CollectListResult(code, countsFirst.data(), 0, nullptr);
+          CollectListResult(code, pointerFirst.data(), 0, nullptr);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ListCollectorTest, UnknownCodeLeavesTheOutputAlone) {

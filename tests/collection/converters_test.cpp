@@ -108,34 +108,70 @@ TEST(TextQuadConvertersTest, FourTextsBoundedByTheirFields) {
 }
 
 // A 336-byte template record with a content length and, maybe, a content.
-Blob Template(const std::string& id, const std::string& name, int32_t length, const std::string* content) {
+Blob Template(const std::string& id, const std::string& name, int32_t length, const Blob* content) {
   Blob record(336);
   record.Text(0, 64, id).Text(64, 256, name).Set<int32_t>(320, length);
-  if (content) record.Pointer(328, Blob::Text(*content));
+  if (content) record.Pointer(328, *content);
   return record;
 }
 
-TEST(TemplateConvertersTest, ContentOnlyWithAPositiveLengthAndAPointer) {
-  const std::string content = "a content longer than any field of the record";
+// A 592-byte mail template record, its texts full to their widths.
+Blob MailTemplate(int32_t length, const Blob* content) {
+  Blob record(592);
+  record.Text(0, 64, std::string(64, 'i'))
+      .Set<int32_t>(64, 3)
+      .Text(68, 256, std::string(256, 'n'))
+      .Text(324, 256, std::string(256, 's'))
+      .Set<int32_t>(580, length);
+  if (content) record.Pointer(584, *content);
+  return record;
+}
+
+// The protocol templates (3013, 3014) and the mail templates (10100) read
+// their content within the length the record gives: the content block has
+// text bytes right after the length and no NUL, so a read past it shows.
+TEST(TemplateConvertersTest, ContentIsReadWithinItsLengthAndOnlyWithAPointer) {
+  const std::string text = "a content longer than any field of the record";
+  const Blob unterminated = Blob(text.size()).Bytes(0, text.data(), text.size());
+  const Blob terminated = Blob::Text("short");
   struct Case {
     int32_t length;
-    const std::string* content;
+    const Blob* content;
     std::string expected;
   };
-  const Case cases[] = {{5, &content, content}, {0, &content, ""}, {-3, &content, ""}, {7, nullptr, ""}};
+  const Case cases[] = {
+      {5, &unterminated, "a con"},
+      {static_cast<int32_t>(text.size()), &unterminated, text},
+      {6, &terminated, "short"},  // a NUL within the length ends the text
+      {0, &unterminated, ""},
+      {-3, &unterminated, ""},
+      {INT_MIN, &unterminated, ""},
+      {7, nullptr, ""},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
     std::vector<Orvane::AlarmProtocolTemplateInfo> list;
     Collect(3013, PlainList({Template("t1", "one", c.length, c.content)}, 336), list);
     ASSERT_EQ(1u, list.size());
     EXPECT_EQ("t1", list[0].templateId);
     EXPECT_EQ("one", list[0].name);
-    EXPECT_EQ(c.expected, list[0].content) << c.length;
+    EXPECT_EQ(c.expected, list[0].content);
 
+    // One template is assigned whole: no content of an earlier answer stays.
     Orvane::AlarmProtocolTemplateInfo single{"old id", "old name", "old content"};
     Collect(3014, Template("t2", "two", c.length, c.content), single);
     EXPECT_EQ("t2", single.templateId);
     EXPECT_EQ("two", single.name);
-    EXPECT_EQ(c.content && c.length > 0 ? content : "old content", single.content) << c.length;
+    EXPECT_EQ(c.expected, single.content);
+
+    std::vector<Orvane::EmailTemplateInfo> mails;
+    Collect(10100, PlainList({MailTemplate(c.length, c.content)}, 592), mails);
+    ASSERT_EQ(1u, mails.size());
+    EXPECT_EQ(std::string(64, 'i'), mails[0].templateId);
+    EXPECT_EQ(3, mails[0].templateType);
+    EXPECT_EQ(std::string(256, 'n'), mails[0].name);
+    EXPECT_EQ(std::string(256, 's'), mails[0].subject);
+    EXPECT_EQ(c.expected, mails[0].content);
   }
 }
 

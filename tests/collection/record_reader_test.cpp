@@ -51,15 +51,34 @@ TEST(RecordReaderTest, IntegersAreReadAtAnyOffset) {
   EXPECT_EQ(0xFE, record.Byte(20));
 }
 
-TEST(RecordReaderTest, PointedTextIsEmptyForANullPointer) {
-  const char* text = "any length of text";
-  const char* none = nullptr;
-  char bytes[16] = {};
-  std::memcpy(bytes, &text, sizeof(text));
-  std::memcpy(bytes + 8, &none, sizeof(none));
-  const CRecord record(bytes);
-  EXPECT_EQ("any length of text", record.PointedText(0));
-  EXPECT_EQ("", record.PointedText(8));
+TEST(RecordReaderTest, PointedTextIsReadWithinItsLengthAndEmptyWithoutOne) {
+  struct Case {
+    const char* bytes;  // the pointed block, exactly its size (none: a null pointer)
+    size_t size;
+    int32_t length;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abcdefgh", 8, 3, "abc"},       // text bytes right after the length are not read
+      {"abcdefgh", 8, 8, "abcdefgh"},  // no NUL within the length: the length itself
+      {"ab\0defgh", 8, 8, "ab"},       // a NUL within the length ends the text
+      {"abcdefgh", 8, 0, ""},
+      {"abcdefgh", 8, -1, ""},
+      {"abcdefgh", 8, INT_MIN, ""},
+      {nullptr, 0, 5, ""},
+  };
+  for (const Case& c : cases) {
+    // Exact-size block, so that reading past the length is caught.
+    std::unique_ptr<char[]> block;
+    if (c.bytes) {
+      block.reset(new char[c.size]);
+      std::memcpy(block.get(), c.bytes, c.size);
+    }
+    const char* text = block.get();
+    char bytes[8];
+    std::memcpy(bytes, &text, sizeof(text));
+    EXPECT_EQ(c.expected, CRecord(bytes).PointedText(0, c.length)) << c.length;
+  }
 }
 
 TEST(RecordReaderTest, DecimalTextIsBoundedAndNeverThrows) {

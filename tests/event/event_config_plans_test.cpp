@@ -202,6 +202,35 @@ TEST(AlarmPlanRecordTest, PageRequestCarriesCodesAsDecimalTextsAndListsInTheirSl
   EXPECT_EQ(empty.Get()->pSecondIds, nullptr);
 }
 
+// With nothing to send, every list of the plan requests travels as count 0
+// and a null pointer.
+TEST(AlarmPlanRecordTest, EmptyListsTravelAsCountZeroAndNoArray) {
+  Orvane::CRequestArrays arrays;
+  NimbraAlarmPlan added = Orvane::ZeroedRecord<NimbraAlarmPlan>();
+  Orvane::FillAlarmPlanAdd(AddEventInfo(), &added, arrays);
+  NimbraAlarmPlan modified = Orvane::ZeroedRecord<NimbraAlarmPlan>();
+  Orvane::FillAlarmPlanModify(EventInfo(), &modified, arrays);
+  for (const NimbraAlarmPlan* plan : {&added, &modified}) {
+    const std::pair<int32_t, const void*> lists[] = {
+        {plan->nSourceCount, plan->pSources},       {plan->stru2664.nTextCount, plan->stru2664.pTexts},
+        {plan->stru2720.nCount, plan->stru2720.pItems}, {plan->stru2736.nTextCount, plan->stru2736.pTexts},
+        {plan->stru2760.nCount, plan->stru2760.pItems}, {plan->stru2776.nTextCount, plan->stru2776.pTexts},
+        {plan->stru2808.nCount, plan->stru2808.pItems}, {plan->stru2888.nCount, plan->stru2888.pItems},
+        {plan->stru2976.nCount, plan->stru2976.pItems}, {plan->stru3064.nCount, plan->stru3064.pItems},
+        {plan->stru3080.nCount, plan->stru3080.pItems}, {plan->stru3096.nCount, plan->stru3096.pItems},
+    };
+    for (size_t i = 0; i < sizeof(lists) / sizeof(lists[0]); ++i) {
+      EXPECT_EQ(lists[i].first, 0) << (plan == &added ? "add " : "modify ") << i;
+      EXPECT_EQ(lists[i].second, nullptr) << (plan == &added ? "add " : "modify ") << i;
+    }
+  }
+  NimbraAlarmPlanIdList ids = Orvane::ZeroedRecord<NimbraAlarmPlanIdList>();
+  ids.nCount = 5;
+  Orvane::FillTextArray64({}, &ids, arrays);
+  EXPECT_EQ(ids.nCount, 0);
+  EXPECT_EQ(ids.pIds, nullptr);
+}
+
 class AlarmPlanTest : public EventConfigTest {};
 
 TEST_F(AlarmPlanTest, NotReadyRefusesThePlanOperations) {

@@ -185,10 +185,10 @@ TEST_F(EventTemplatesTest, MailTemplateCountRunsOnTheCallersThread) {
   EXPECT_TRUE(observer.params.empty());
 }
 
-TEST_F(EventTemplatesTest, MailTemplateListReadsTheTypeAndThePointedContent) {
+TEST_F(EventTemplatesTest, MailTemplateListReadsTheTypeAndThePointedContentWithinItsLength) {
   Blob first(592);
   first.Text(0, 64, Long('i', 64)).Set<int32_t>(64, 2).Text(68, 256, Long('n', 256)).Text(324, 256, "subject");
-  first.Pointer(584, Blob::Text("content"));
+  first.Set<int32_t>(580, 7).Pointer(584, Blob::Text("content and what follows it"));
   Blob second(592);
   second.Text(0, 64, "m2");
   NimbraStub::Once("Nimbra_GetMailTemplates", Answer().Deliver(10100, NimbraStub::PlainList({first, second}, 592)));

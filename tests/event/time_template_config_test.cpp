@@ -180,6 +180,28 @@ TEST_F(TimeTemplateConfigTest, AddAndModifyCarryTheRequestAndItsNumber) {
   EXPECT_EQ(modifyLines[0].text, "Nimbra_SaveTimeTemplate failed, id = 41. error code = 9");
 }
 
+// A day the week holds without periods still points to an array (of none);
+// a day the week lacks keeps a null pointer.
+TEST_F(TimeTemplateConfigTest, ADayWithoutPeriodsPointsToAnArrayOfNoneAMissingDayToNothing) {
+  const TimeTemplateInfo info = Template(41, "week", {{2, {}}, {5, {A}}});
+  config->AddTimeTemplate(info);
+  config->ModifyTimeTemplate(info);
+  ASSERT_TRUE(PumpIdle());
+  for (const char* function : {"Nimbra_AddTimeTemplate", "Nimbra_UpdateTimeTemplate"}) {
+    SCOPED_TRACE(function);
+    const auto call = OnlyCall(function);
+    const auto sent = call.Record<NimbraTimeTemplate>(1);
+    EXPECT_EQ(sent.struDays[1].nCount, 0);
+    EXPECT_NE(sent.struDays[1].pPeriods, nullptr);
+    EXPECT_EQ(sent.struDays[4].nCount, 1);
+    EXPECT_EQ(TextFields(call.At(1).extra[4], 15), (std::vector<std::string>{"08:00", "09:00"}));
+    for (size_t day : {0u, 2u, 3u, 5u, 6u}) {
+      EXPECT_EQ(sent.struDays[day].nCount, 0) << day;
+      EXPECT_EQ(sent.struDays[day].pPeriods, nullptr) << day;
+    }
+  }
+}
+
 TEST_F(TimeTemplateConfigTest, DeleteHandsOnTheFourListsInTheOrderCABD) {
   NimbraStub::Blob answer(64);
   const char* names[] = {"A", "B", "C", "D"};

@@ -60,7 +60,10 @@ TEST_F(RecordConfigTest, AnEmptyStatusQueryIsStillSentAndStoresAnEmptyMap) {
   Finish(number);
   const auto calls = NimbraStub::Calls("Nimbra_BatchGetChannelConfigStatus");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].Record<NimbraChannelStatusQuery>(1).nCount, 0);
+  const auto query = calls[0].Record<NimbraChannelStatusQuery>(1);
+  EXPECT_EQ(query.nCount, 0);
+  EXPECT_EQ(query.nCountAgain, 0);
+  EXPECT_NE(query.pChannelIds, nullptr);  // an array of no ids, not none
   StatusMap statuses;
   statuses["left"];
   ASSERT_EQ(config->GetQueryChannelRecordConfigStatusResult(number, statuses), 0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/DataServices.h"
+#include "Common/Task.h"
 #include "system/SystemConfigFixture.h"
 
 namespace OrvaneTest {
@@ -147,6 +149,47 @@ TEST_F(ServiceMessageTest, ManualBackUpReportLogsTheDisplayFormOfTheAddress) {
   EXPECT_EQ(lines[0].text,
             "pManualBackUpNotify->szSession =session-1,struParam.szFileUrl = SW6(ftp://host/backup.bin).\n");
   EXPECT_EQ(observer.params.back().text3, "ftp://host/backup.bin");
+}
+
+// The host configures its one sensitive-word guard; the messages that log a
+// file address show it as that guard does. The guard's setting is put back
+// whatever the test's outcome.
+TEST_F(ServiceMessageTest, FileAddressesAreLoggedAsTheHostsConfiguredGuardShowsThem) {
+  Common::CSensitiveWordsGuardGlobal& guard = *Common::CSingleton<Common::CSensitiveWordsGuardGlobal>::GetInstance();
+  struct Restore {
+    Common::CSensitiveWordsGuardGlobal& guard;
+    std::string mark;
+    ~Restore() { guard.SetMark(mark); }
+  } restore{guard, guard.Mark()};
+  guard.SetMark("host-mask:");
+  ASSERT_NE(Common::CSensitiveWordsGuardGlobal().GetDisplayStr("x", 6), guard.GetDisplayStr("x", 6));
+
+  NimbraManualBackUpEvent backup{};
+  std::strcpy(backup.szSession, "session-1");
+  std::strcpy(backup.szFileUrl, "ftp://host/backup.bin");
+  NimbraExportFinishedEvent exported{};
+  std::strcpy(exported.szSession, "session-2");
+  std::strcpy(exported.szFileUrl, "ftp://host/logs.zip");
+  struct Case {
+    std::function<void()> push;
+    const char* function;
+    std::string text;
+  };
+  const Case cases[] = {
+      {[&] { manager->NotifyManualBackUp(&backup, static_cast<int>(sizeof(backup))); },
+       "Orvane::CSystemConfig::NotifyManualBackUp",
+       "pManualBackUpNotify->szSession =session-1,struParam.szFileUrl = host-mask:6(ftp://host/backup.bin).\n"},
+      {[&] { manager->NotifyExportOperateLogs(&exported, static_cast<int>(sizeof(exported))); },
+       "Orvane::CSystemConfig::NotifyExportOperateLogs",
+       "szSession =session-2,struParam.szFileUrl = host-mask:6(ftp://host/logs.zip).\n"},
+  };
+  for (const Case& c : cases) {
+    c.push();
+    ASSERT_TRUE(PumpIdle());
+    const auto lines = LogLines(c.function);
+    ASSERT_EQ(lines.size(), 1u) << c.function;
+    EXPECT_EQ(lines[0].text, c.text);
+  }
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ void ConvertEventSourceRecord(CRecord record, ThirdPartyEventSourceInfo& output)
   });
 }
 
-void ConvertSoftTriggerAlarmTypeList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output) {
+void ConvertAlarmTypeTextList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output) {
   if (!output.pItems) return;
   AppendRecords(Elements(record, PlainList(564)), *output.pItems, [](CRecord item, SoftTriggerAlarmInfo& type) {
     item.TextInto(0, 64, type.typeId);
@@ -242,13 +242,13 @@ void ConvertCustomAlarmCodeTypeList(CRecord record, ListHolder<CustomAlarmCodeTy
   });
 }
 
-void ConvertMailTemplateList(CRecord record, std::vector<EmailTemplateInfo>& output) {
+void ConvertTextQuadValueList(CRecord record, std::vector<EmailTemplateInfo>& output) {
   AppendRecords(Elements(record, PlainList(592)), output, [](CRecord item, EmailTemplateInfo& mail) {
     item.TextInto(0, 64, mail.templateId);
     mail.templateType = item.Int(64);
     item.TextInto(68, 256, mail.name);
     item.TextInto(324, 256, mail.subject);
-    mail.content = item.PointedText(584);
+    mail.content = item.PointedText(584, item.Int(580));
   });
 }
 

@@ -38,9 +38,10 @@ struct ListHolder {
 };
 
 // Soft-trigger alarm types (3016) and custom alarm code types (3025), appended to the held list.
-void ConvertSoftTriggerAlarmTypeList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output);
+void ConvertAlarmTypeTextList(CRecord record, ListHolder<SoftTriggerAlarmInfo>& output);
 void ConvertCustomAlarmCodeTypeList(CRecord record, ListHolder<CustomAlarmCodeTypeInfo>& output);
-// Mail templates (10100); the content is the pointed text, empty when there is none.
-void ConvertMailTemplateList(CRecord record, std::vector<EmailTemplateInfo>& output);
+// Mail templates (10100); the content is the pointed text read within the
+// length the record gives, empty for no length or no pointer.
+void ConvertTextQuadValueList(CRecord record, std::vector<EmailTemplateInfo>& output);
 
 }  // namespace Orvane

@@ -103,7 +103,7 @@ const Entry kEntries[] = {
     {3011, Run<ConvertAlarmPlanList>},          // EventPageInfo
     {3013, Run<ConvertTextTripleList>},         // std::vector<AlarmProtocolTemplateInfo>
     {3014, Run<ConvertTextTripleRecord>},       // AlarmProtocolTemplateInfo
-    {3016, Run<ConvertSoftTriggerAlarmTypeList>}, // ListHolder<SoftTriggerAlarmInfo>
+    {3016, Run<ConvertAlarmTypeTextList>},      // ListHolder<SoftTriggerAlarmInfo>
     {3023, Run<ConvertAlarmCombinationRuleList>}, // std::vector<AlarmCombinationRule>
     {3024, Run<ConvertCombinationSourcePage>},  // AlarmCombinationSourcePage
     {3025, Run<ConvertCustomAlarmCodeTypeList>}, // ListHolder<CustomAlarmCodeTypeInfo>
@@ -144,7 +144,7 @@ const Entry kEntries[] = {
     {10008, Run<ConvertIdTextList>},            // std::vector<IncidentLogo>
     {10009, Run<ConvertCaseDetail>},            // IncidentDetail
     {10010, Run<ConvertTwoTextLists>},          // ModifyIncidentResult
-    {10100, Run<ConvertMailTemplateList>},      // std::vector<EmailTemplateInfo>
+    {10100, Run<ConvertTextQuadValueList>},     // std::vector<EmailTemplateInfo>
     {10203, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},
                                                 // std::vector<TextPairInfo>
     {NIMBRA_AVAILABLE_SERVERS_RESULT, Run<ConvertTextPairList314<TextPairInfo, &TextPairInfo::strFirst, &TextPairInfo::strSecond>>},

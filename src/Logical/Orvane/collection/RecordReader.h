@@ -25,7 +25,8 @@
 // - integers are copied out with memcpy: no alignment is assumed;
 // - a fixed-width text is the bytes up to its first NUL, and never more than the
 //   field's width (a field full to its width yields width bytes);
-// - a text reached through a pointer is empty when the pointer is null;
+// - a text reached through a pointer is read within the length its record
+//   gives, and is empty when the pointer is null or the length is not positive;
 // - a list whose count is zero or negative, or whose element pointer is null,
 //   has no elements.
 #include <cstddef>
@@ -69,10 +70,12 @@ class CRecord {
     const char* field = m_pBase + offset;
     target.assign(field, TextLength(field, width));
   }
-  // The NUL-terminated text that the pointer at `offset` designates; empty when null.
-  std::string PointedText(size_t offset) const {
+  // The text that the pointer at `offset` designates, read within the `length`
+  // bytes the record gives for it: up to its first NUL, never past the length;
+  // empty when the pointer is null or the length is zero or below.
+  std::string PointedText(size_t offset, int32_t length) const {
     const char* text = static_cast<const char*>(Pointer(offset));
-    return text ? std::string(text) : std::string();
+    return text && length > 0 ? std::string(text, TextLength(text, static_cast<size_t>(length))) : std::string();
   }
   // Exactly `length` bytes from where the pointer at `offset` designates, NULs
   // included; empty when the pointer is null or the length is zero or below.

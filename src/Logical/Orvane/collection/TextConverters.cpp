@@ -5,11 +5,12 @@
 namespace Orvane {
 namespace {
 
-// Template texts: id, name, and a content of any length behind a pointer.
+// Template texts: id, name, and the content behind a pointer, within the
+// length the record gives.
 void ReadTemplate(CRecord item, AlarmProtocolTemplateInfo& info) {
   item.TextInto(0, 64, info.templateId);
   item.TextInto(64, 256, info.name);
-  if (item.Int(320) > 0 && item.Pointer(328)) info.content = item.PointedText(328);
+  info.content = item.PointedText(328, item.Int(320));
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ void ConvertTextPairList576(CRecord record, std::vector<AssociateMailUser>& outp
 // Four texts at 0 (64), 64 (64), 128 (250) and 378 (64) in 442-byte elements.
 void ConvertTextQuadList(CRecord record, std::vector<TextQuadInfo>& output);
 // 336-byte templates: texts at 0 (64) and 64 (256), and the text that the
-// pointer at 328 designates when the length at 320 is above zero.
+// pointer at 328 designates, read within the length at 320 (none when that is
+// not above zero or the pointer is null).
 void ConvertTextTripleList(CRecord record, std::vector<AlarmProtocolTemplateInfo>& output);
-// One template of that layout, assigned into the output; the content keeps
-// its earlier value when the record carries none.
+// One template of that layout, assigned into the output, content included.
 void ConvertTextTripleRecord(CRecord record, AlarmProtocolTemplateInfo& output);
 // Save answer: failed items (count at 0, pointer at 8, 384 bytes each) replace
 // the failures; texts (count at 16, pointer at 24, 512 bytes each) are appended to the ids.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/ZeroedArray.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
@@ -44,19 +45,19 @@ void ConvertTimeTemplateList(CRecord record, std::vector<TimeTemplateInfo>& outp
 }
 
 void FillDayPeriods(const std::vector<TimePeriod>& periods, NimbraDayPeriods& slot,
-                    std::vector<NimbraTimePeriod>& array) {
+                    std::unique_ptr<NimbraTimePeriod[]>& array) {
   const size_t count = std::min(periods.size(), CTimeTemplateForm::kMaxDayPeriods);
-  array.assign(count, NimbraTimePeriod{});
+  array = ZeroedArray<NimbraTimePeriod>(count);
   for (size_t i = 0; i < count; ++i) {
     tovi::DStr::strcpy_x(array[i].szBegin, sizeof(array[i].szBegin), periods[i].beginTime);
     tovi::DStr::strcpy_x(array[i].szEnd, sizeof(array[i].szEnd), periods[i].endTime);
   }
   slot.nCount = static_cast<int32_t>(count);
-  slot.pPeriods = array.empty() ? nullptr : array.data();
+  slot.pPeriods = array.get();
 }
 
 void FillTimeTemplateWeek(const std::map<int, std::vector<TimePeriod>>& week, NimbraTimeTemplate* pRecord,
-                          std::array<std::vector<NimbraTimePeriod>, NIMBRA_WEEK_DAYS>& arrays) {
+                          DayPeriodArrays& arrays) {
   if (!pRecord) return;
   for (int day = 1; day <= NIMBRA_WEEK_DAYS; ++day) {
     NimbraDayPeriods& slot = pRecord->struDays[day - 1];

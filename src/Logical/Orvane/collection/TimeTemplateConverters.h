@@ -4,6 +4,7 @@
 // and modify send.
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Nimbra/NimbraTimeTemplate.h"
@@ -21,6 +22,9 @@ void FillWeekSections(CRecord record, std::map<int, std::vector<TimePeriod>>& we
 void ConvertTimeTemplate(CRecord record, TimeTemplateInfo& info);
 // A plain list of template records (code 3004): one fresh record per element.
 void ConvertTimeTemplateList(CRecord record, std::vector<TimeTemplateInfo>& output);
+
+// The period arrays the seven day slots of a sent record point to.
+using DayPeriodArrays = std::array<std::unique_ptr<NimbraTimePeriod[]>, NIMBRA_WEEK_DAYS>;
 
 // The platform record that add and modify send, with the period arrays its day
 // slots point to; the arrays live as long as the form.
@@ -41,15 +45,16 @@ class CTimeTemplateForm {
   explicit CTimeTemplateForm(const TimeTemplateInfo& info);
 
   NimbraTimeTemplate m_record;
-  std::array<std::vector<NimbraTimePeriod>, NIMBRA_WEEK_DAYS> m_days;
+  DayPeriodArrays m_days;
 };
 
 // Writes the day slots of the record from the week: days 1 to 7, a day the
-// week lacks keeps count 0 and a null pointer; other keys are not sent.
+// week lacks gets count 0 and keeps its pointer; other keys are not sent.
 void FillTimeTemplateWeek(const std::map<int, std::vector<TimePeriod>>& week, NimbraTimeTemplate* pRecord,
-                          std::array<std::vector<NimbraTimePeriod>, NIMBRA_WEEK_DAYS>& arrays);
-// One day: at most kMaxDayPeriods entries, the count matching what is sent.
+                          DayPeriodArrays& arrays);
+// One day: at most kMaxDayPeriods entries, the count matching what is sent; a
+// day without periods still points to an array (of none).
 void FillDayPeriods(const std::vector<TimePeriod>& periods, NimbraDayPeriods& slot,
-                    std::vector<NimbraTimePeriod>& array);
+                    std::unique_ptr<NimbraTimePeriod[]>& array);
 
 }  // namespace Orvane

@@ -128,51 +128,86 @@ void PutBlock(const EventLinkage11& l, NimbraAlarmPlanBlock3064& b, CRequestArra
 // A source travels as its code alone, at 64 of its entry.
 void PutSourceCode(const std::string& code, NimbraAlarmPlanSource& entry) { PutFixedText(entry.szCode, code); }
 
+// The fields adding and updating write alike, before the sources.
+template <class Info>
+void PutPlanFields(const Info& info, uint8_t byEnable, uint8_t byPlanFlag, NimbraAlarmPlan& record) {
+  PutFixedText(record.szName, info.name);
+  record.byEnable = byEnable;
+  PutDecimal(record.szNumber315, info.typeCode);
+  PutDecimal(record.szNumber379, info.secondCode);
+  record.nValue444 = info.planValue;
+  PutFixedText(record.szDescription, info.description);
+  PutFixedText(record.szText2528, info.extraId);
+  PutFixedText(record.szText2592, info.vacationTemplateId);
+  record.byFlag2656 = byPlanFlag;
+}
+
+// The eleven blocks, after the sources.
+template <class Info>
+void PutPlanBlocks(const Info& info, NimbraAlarmPlan& record, CRequestArrays& arrays) {
+  PutBlock(info.linkage1, record.stru2664, arrays);
+  PutBlock(info.linkage2, record.stru2736, arrays);
+  PutBlock(info.linkage3, record.stru2776, arrays);
+  PutBlock(info.linkage4, record.stru2720, arrays);
+  PutBlock(info.linkage5, record.stru3080, arrays);
+  PutBlock(info.linkage6, record.stru2808, arrays);
+  PutBlock(info.linkage7, record.stru3096, arrays);
+  PutBlock(info.linkage8, record.stru2760, arrays);
+  PutBlock(info.linkage9, record.stru2976, arrays);
+  PutBlock(info.linkage10, record.stru2888, arrays);
+  PutBlock(info.linkage11, record.stru3064, arrays);
+}
+
 }  // namespace
 
-template <class Info>
-void CAlarmPlanRequest::FillCommon(const Info& info, uint8_t byEnable, uint8_t byPlanFlag) {
-  PutFixedText(m_record.szName, info.name);
-  m_record.byEnable = byEnable;
-  PutDecimal(m_record.szNumber315, info.typeCode);
-  PutDecimal(m_record.szNumber379, info.secondCode);
-  m_record.nValue444 = info.planValue;
-  PutFixedText(m_record.szDescription, info.description);
-  PutFixedText(m_record.szText2528, info.extraId);
-  PutFixedText(m_record.szText2592, info.vacationTemplateId);
-  m_record.byFlag2656 = byPlanFlag;
-  PutBlock(info.linkage1, m_record.stru2664, m_arrays);
-  PutBlock(info.linkage2, m_record.stru2736, m_arrays);
-  PutBlock(info.linkage3, m_record.stru2776, m_arrays);
-  PutBlock(info.linkage4, m_record.stru2720, m_arrays);
-  PutBlock(info.linkage5, m_record.stru3080, m_arrays);
-  PutBlock(info.linkage6, m_record.stru2808, m_arrays);
-  PutBlock(info.linkage7, m_record.stru3096, m_arrays);
-  PutBlock(info.linkage8, m_record.stru2760, m_arrays);
-  PutBlock(info.linkage9, m_record.stru2976, m_arrays);
-  PutBlock(info.linkage10, m_record.stru2888, m_arrays);
-  PutBlock(info.linkage11, m_record.stru3064, m_arrays);
+void FillAlarmPlanAdd(const AddEventInfo& info, NimbraAlarmPlan* pRecord, CRequestArrays& arrays) {
+  if (!pRecord) return;
+  PutPlanFields(info, info.enable, info.planFlag, *pRecord);
+  pRecord->pSources = PutItems<NimbraAlarmPlanSource>(arrays, info.sourceCodes, pRecord->nSourceCount, PutSourceCode);
+  PutPlanBlocks(info, *pRecord, arrays);
+}
+
+void FillAlarmPlanModify(const EventInfo& info, NimbraAlarmPlan* pRecord, CRequestArrays& arrays) {
+  if (!pRecord) return;
+  PutFixedText(pRecord->szPlanId, info.planId);
+  PutPlanFields(info, static_cast<uint8_t>(info.enable), static_cast<uint8_t>(info.planFlag), *pRecord);
+  pRecord->pSources = PutItems<NimbraAlarmPlanSource>(
+      arrays, info.sources, pRecord->nSourceCount,
+      [](const EventSource& source, NimbraAlarmPlanSource& entry) { PutSourceCode(source.sourceCode, entry); });
+  PutPlanBlocks(info, *pRecord, arrays);
+}
+
+void FillTextArray64(const std::vector<std::string>& texts, NimbraAlarmPlanIdList* pList, CRequestArrays& arrays) {
+  if (!pList) return;
+  pList->pIds = arrays.Texts64(texts, pList->nCount);
+}
+
+void FillAlarmPlanQuery(const QueryEventListParam& param, NimbraAlarmPlanPageQuery* pQuery, CRequestArrays& arrays) {
+  if (!pQuery) return;
+  pQuery->nPageIndex = param.pageIndex;
+  pQuery->nPageSize = param.pageSize;
+  PutFixedText(pQuery->szKeyword, param.keyword);
+  pQuery->pSecondIds = arrays.Texts64(param.secondIds, pQuery->nSecondIdCount);
+  pQuery->pFirstIds = arrays.Texts64(param.firstIds, pQuery->nFirstIdCount);
+  std::vector<std::string> codes;
+  codes.reserve(param.typeCodes.size());
+  for (int code : param.typeCodes) codes.push_back(tovi::DStr::itoa(code));
+  pQuery->pTypeCodes = arrays.Texts64(codes, pQuery->nTypeCodeCount);
 }
 
 CAlarmPlanRequest::CAlarmPlanRequest(const AddEventInfo& info) {
   std::memset(&m_record, 0, sizeof(m_record));
-  FillCommon(info, info.enable, info.planFlag);
-  m_record.pSources = PutItems<NimbraAlarmPlanSource>(m_arrays, info.sourceCodes, m_record.nSourceCount, PutSourceCode);
+  FillAlarmPlanAdd(info, &m_record, m_arrays);
 }
 
 CAlarmPlanRequest::CAlarmPlanRequest(const EventInfo& info) {
   std::memset(&m_record, 0, sizeof(m_record));
-  PutFixedText(m_record.szPlanId, info.planId);
-  FillCommon(info, static_cast<uint8_t>(info.enable), static_cast<uint8_t>(info.planFlag));
-  m_record.pSources = PutItems<NimbraAlarmPlanSource>(
-      m_arrays, info.sources, m_record.nSourceCount,
-      [](const EventSource& source, NimbraAlarmPlanSource& entry) { PutSourceCode(source.sourceCode, entry); });
+  FillAlarmPlanModify(info, &m_record, m_arrays);
 }
 
-CAlarmPlanIdList::CAlarmPlanIdList(const std::vector<std::string>& ids) : m_ids(ids) {
+CAlarmPlanIdList::CAlarmPlanIdList(const std::vector<std::string>& ids) {
   std::memset(&m_list, 0, sizeof(m_list));
-  m_list.nCount = m_ids.Count();
-  m_list.pIds = m_ids.Data();
+  FillTextArray64(ids, &m_list, m_arrays);
 }
 
 CAlarmPlanStatusRequest::CAlarmPlanStatusRequest(const std::vector<std::string>& ids, bool bEnable, bool bSecondFlag)
@@ -186,15 +221,7 @@ CAlarmPlanStatusRequest::CAlarmPlanStatusRequest(const std::vector<std::string>&
 
 CAlarmPlanPageRequest::CAlarmPlanPageRequest(const QueryEventListParam& param) {
   std::memset(&m_query, 0, sizeof(m_query));
-  m_query.nPageIndex = param.pageIndex;
-  m_query.nPageSize = param.pageSize;
-  PutFixedText(m_query.szKeyword, param.keyword);
-  m_query.pSecondIds = m_arrays.Texts64(param.secondIds, m_query.nSecondIdCount);
-  m_query.pFirstIds = m_arrays.Texts64(param.firstIds, m_query.nFirstIdCount);
-  std::vector<std::string> codes;
-  codes.reserve(param.typeCodes.size());
-  for (int code : param.typeCodes) codes.push_back(tovi::DStr::itoa(code));
-  m_query.pTypeCodes = m_arrays.Texts64(codes, m_query.nTypeCodeCount);
+  FillAlarmPlanQuery(param, &m_query, m_arrays);
 }
 
 CAlarmVacationTemplateRequest::CAlarmVacationTemplateRequest(const AlarmVacationTemplateInfo& info, bool bWithId) {

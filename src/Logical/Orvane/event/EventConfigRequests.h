@@ -46,10 +46,23 @@ class CRequestArrays {
   std::deque<CFixedTextArray<64>> m_texts;
 };
 
+// The fill routines of the plan requests. Each writes the platform record the
+// caller zero-filled, taking the arrays the record points to from `arrays`,
+// which must outlive the platform call; a null record is left alone.
+//
+// Adding a plan: no id, the platform assigns it.
+void FillAlarmPlanAdd(const AddEventInfo& info, NimbraAlarmPlan* pRecord, CRequestArrays& arrays);
+// Updating a plan: its id, and each source as its code alone.
+void FillAlarmPlanModify(const EventInfo& info, NimbraAlarmPlan* pRecord, CRequestArrays& arrays);
+// A list of 64-byte texts (plan ids, source codes, resource ids).
+void FillTextArray64(const std::vector<std::string>& texts, NimbraAlarmPlanIdList* pList, CRequestArrays& arrays);
+// A page of plans: the codes travel as decimal texts.
+void FillAlarmPlanQuery(const QueryEventListParam& param, NimbraAlarmPlanPageQuery* pQuery, CRequestArrays& arrays);
+
 // Adding or updating a plan.
 class CAlarmPlanRequest {
  public:
-  explicit CAlarmPlanRequest(const AddEventInfo& info);  // the id stays empty: the platform assigns it
+  explicit CAlarmPlanRequest(const AddEventInfo& info);
   explicit CAlarmPlanRequest(const EventInfo& info);
   CAlarmPlanRequest(const CAlarmPlanRequest&) = delete;
   CAlarmPlanRequest& operator=(const CAlarmPlanRequest&) = delete;
@@ -57,9 +70,6 @@ class CAlarmPlanRequest {
   const NimbraAlarmPlan* Get() const { return &m_record; }
 
  private:
-  template <class Info>
-  void FillCommon(const Info& info, uint8_t byEnable, uint8_t byPlanFlag);
-
   CRequestArrays m_arrays;
   NimbraAlarmPlan m_record{};
 };
@@ -68,10 +78,12 @@ class CAlarmPlanRequest {
 class CAlarmPlanIdList {
  public:
   explicit CAlarmPlanIdList(const std::vector<std::string>& ids);
+  CAlarmPlanIdList(const CAlarmPlanIdList&) = delete;
+  CAlarmPlanIdList& operator=(const CAlarmPlanIdList&) = delete;
   const NimbraAlarmPlanIdList* Get() const { return &m_list; }
 
  private:
-  CFixedTextArray<64> m_ids;
+  CRequestArrays m_arrays;
   NimbraAlarmPlanIdList m_list{};
 };
 
@@ -86,7 +98,7 @@ class CAlarmPlanStatusRequest {
   NimbraAlarmPlanStatus m_status{};
 };
 
-// A page of plans: the codes travel as decimal texts.
+// A page of plans.
 class CAlarmPlanPageRequest {
  public:
   explicit CAlarmPlanPageRequest(const QueryEventListParam& param);

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frame/ZeroedArray.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
@@ -19,17 +21,20 @@ class CFixedTextArray {
   using Field = char[Width];
 
   explicit CFixedTextArray(const std::vector<std::string>& texts)
-      : m_nCount(static_cast<int32_t>(texts.size())), m_bytes(texts.size() * Width, '\0') {
+      : m_nCount(static_cast<int32_t>(texts.size())), m_bytes(ZeroedArray<char>(texts.size() * Width)) {
     for (size_t i = 0; i < texts.size(); ++i) tovi::DStr::strcpy_x(&m_bytes[i * Width], static_cast<int>(Width), texts[i]);
   }
 
   int32_t Count() const { return m_nCount; }
-  // The first field, or null when there are no texts (the platform wants null then).
-  const Field* Data() const { return m_bytes.empty() ? nullptr : reinterpret_cast<const Field*>(m_bytes.data()); }
+  // The first field, or null when there are no texts (most records want null then).
+  const Field* Data() const { return m_nCount == 0 ? nullptr : Fields(); }
+  // The first field, and for no texts an allocation of none: for the records
+  // that point to their array whatever the count.
+  const Field* Fields() const { return reinterpret_cast<const Field*>(m_bytes.get()); }
 
  private:
   int32_t m_nCount;
-  std::vector<char> m_bytes;
+  std::unique_ptr<char[]> m_bytes;
 };
 
 // Writes a text into a fixed-width field with the bounded copy: cut to the

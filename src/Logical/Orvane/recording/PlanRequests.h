@@ -1,14 +1,16 @@
 #pragma once
-// Arrays the plan requests point to, owned for the length of one platform
-// call: plan ids, and periods as zero-filled 40-byte entries.
-#include <algorithm>
+// The plan requests and the arrays they point to, owned for the length of one
+// platform call: plan ids, periods as zero-filled 40-byte entries, and the
+// record of a channel's backup plan.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Nimbra/NimbraBackup.h"
 #include "Nimbra/NimbraRecording.h"
+#include "Orvane/BackupPlanRecords.h"
 #include "Orvane/TimeTemplateRecords.h"
 #include "frame/FixedTextArray.h"
 #include "tovi/DStr.h"
@@ -36,27 +38,32 @@ class CPlanIdList {
   NimbraPlanIdList m_list{};
 };
 
-// One entry per period, texts cut to their 20-byte fields. The block is never
-// null, also for no periods: a platform may test the pointer before the count.
+// One zero-filled entry per period, texts cut to their 20-byte fields; for no
+// periods an allocation of none, never null: a platform may test the pointer
+// before the count.
+std::unique_ptr<NimbraPlanPeriod[]> PlanPeriodEntries(const std::vector<TimePeriod>& periods);
+
+// The period entries of a plan record with their count.
 class CPlanPeriodArray {
  public:
   explicit CPlanPeriodArray(const std::vector<TimePeriod>& periods)
-      : m_nCount(static_cast<int32_t>(periods.size())), m_entries(std::max<size_t>(periods.size(), 1)) {
-    for (size_t i = 0; i < periods.size(); ++i) {
-      tovi::DStr::strcpy_x(m_entries[i].szBegin, sizeof(m_entries[i].szBegin), periods[i].beginTime);
-      tovi::DStr::strcpy_x(m_entries[i].szEnd, sizeof(m_entries[i].szEnd), periods[i].endTime);
-    }
-  }
+      : m_nCount(static_cast<int32_t>(periods.size())), m_entries(PlanPeriodEntries(periods)) {}
   CPlanPeriodArray(const CPlanPeriodArray&) = delete;
   CPlanPeriodArray& operator=(const CPlanPeriodArray&) = delete;
 
   int32_t Count() const { return m_nCount; }
-  const NimbraPlanPeriod* Data() const { return m_entries.data(); }
+  const NimbraPlanPeriod* Data() const { return m_entries.get(); }
 
  private:
   int32_t m_nCount;
-  std::vector<NimbraPlanPeriod> m_entries;
+  std::unique_ptr<NimbraPlanPeriod[]> m_entries;
 };
+
+// The record that adding and changing a channel's backup plan send: the
+// period entries go to `periods`, which must outlive the platform call. A
+// null record is left alone.
+void FillBackupPlan(const ChannelBackupPlan& plan, NimbraChannelPatchPlan* pRecord,
+                    std::unique_ptr<NimbraPlanPeriod[]>& periods);
 
 // One page of a plan's operation logs (storage plans and backup plans).
 inline NimbraPlanLogQuery PlanLogQuery(unsigned int planId, int pageIndex, int pageSize) {

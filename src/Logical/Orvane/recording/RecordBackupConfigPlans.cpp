@@ -1,5 +1,6 @@
 // Backup plans of one channel and over several channels, their pages,
 // planned channels and operation logs.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -100,15 +101,9 @@ int CRecordBackupConfig::HandleModifyBackupPlan(int nPlatformHandle, const Chann
 
 // Add and modify send the same record; the new id the add gets is not passed on.
 int CRecordBackupConfig::SaveChannelPlan(bool bUpdate, int nPlatformHandle, const ChannelBackupPlan& plan) {
-  const CPlanPeriodArray periods(plan.plan.periods);
+  std::unique_ptr<NimbraPlanPeriod[]> periods;
   NimbraChannelPatchPlan record{};
-  record.nPlanId = plan.plan.planId;
-  record.nSetting2 = plan.plan.setting2;
-  tovi::DStr::strcpy_x(record.szChannelId, sizeof(record.szChannelId), plan.channelId);
-  record.nEnable = plan.plan.enable ? 1 : 0;
-  record.nSetting1 = plan.plan.setting1;
-  record.nPeriodCount = periods.Count();
-  record.pPeriods = periods.Data();
+  FillBackupPlan(plan, &record, periods);
   int ret = 0;
   if (bUpdate) {
     ret = Nimbra_UpdateChannelPatchPlan(nPlatformHandle, &record);

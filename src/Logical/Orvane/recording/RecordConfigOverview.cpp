@@ -85,12 +85,12 @@ int CRecordConfig::SetChannelNewDeviceRecordPlan(const DeviceNewRecordInfo& plan
 int CRecordConfig::HandleQueryChannelRecordConfigStatus(int nPlatformHandle, const std::vector<std::string>& channelIds,
                                                         int nRequestNum) {
   static const char kFunction[] = "Orvane::CRecordConfig::HandleQueryChannelRecordConfigStatus";
-  // An empty list is sent too, with count 0.
+  // An empty list is sent too, with count 0 and an array of no ids.
   const CFixedTextsFor<decltype(NimbraChannelStatusQuery::pChannelIds)> channels(channelIds);
   NimbraChannelStatusQuery query{};
   query.nCount = channels.Count();
   query.nCountAgain = channels.Count();
-  query.pChannelIds = channels.Data();
+  query.pChannelIds = channels.Fields();
   std::map<std::string, ChannelRecordConfigStatus> statuses;
   const int ret = Nimbra_BatchGetChannelConfigStatus(nPlatformHandle, &query, CollectListResult, &statuses);
   if (ret == 0) {

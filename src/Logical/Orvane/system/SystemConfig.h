@@ -374,6 +374,9 @@ class CSystemConfig : public CManagerBase<CSystemConfig, ISystemConfigObserver, 
   static bool HoldsMessage(const void* pData, int nDataLen) {
     return pData && nDataLen >= static_cast<int>(sizeof(Record));
   }
+  // A file address as the backup and export messages log it: in the display
+  // form of the host's one sensitive-word guard, as the host configured it.
+  static std::string ShownFileUrl(const std::string& strFileUrl);
 
   // The two media lists differ only in their call, store, code and texts.
   int QueryMediaServers(int (*pfnCall)(int, const char*, void*, int), int nPlatformHandle, const std::string& strText,

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Common/DataServices.h"
 #include "Nimbra/Nimbra.h"
 #include "collection/ListCollector.h"
 #include "collection/RecordReader.h"
@@ -26,8 +25,6 @@ enum Operation : int {
   kManualBackUpReport = 47,
   kAutoBackUpEvent = 48,
 };
-
-const int kSensitiveFileAddress = 6;  // how the display form masks a file address
 
 // The restore record both restores send: 256 bytes of the first text given, 128 of the second.
 NimbraRestoreRecord RestoreRecord(const std::string& strText256, const std::string& strText128) {
@@ -170,10 +167,9 @@ void CSystemConfig::NotifyManualBackUp(const void* pData, int nDataLen) {
   const CRecord report(pData);
   const std::string strSession = report.Text(0, sizeof(NimbraManualBackUpEvent::szSession));
   const std::string strFileUrl = report.Text(64, sizeof(NimbraManualBackUpEvent::szFileUrl));
-  const std::string strShownUrl = Common::CSensitiveWordsGuardGlobal().GetDisplayStr(strFileUrl, kSensitiveFileAddress);
   ORVANE_LOG(kLogFile, "Orvane::CSystemConfig::NotifyManualBackUp", kLogSuccess,
              "pManualBackUpNotify->szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(),
-             strShownUrl.c_str());
+             ShownFileUrl(strFileUrl).c_str());
   Queue<&CSystemConfig::HandleManualBackUpReport>(report.Int(1344), report.Int(1348), strSession, strFileUrl);
 }
 

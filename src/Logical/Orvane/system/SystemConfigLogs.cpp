@@ -357,6 +357,11 @@ void CSystemConfig::NotifyExportTexts(int nOperation, int nRet, int nRequestNum,
   Notify(result);
 }
 
+std::string CSystemConfig::ShownFileUrl(const std::string& strFileUrl) {
+  return Common::CSingleton<Common::CSensitiveWordsGuardGlobal>::GetInstance()->GetDisplayStr(strFileUrl,
+                                                                                              kFileUrlWordType);
+}
+
 // Taken only when the whole payload is there; the file address is logged
 // only in its display form.
 void CSystemConfig::NotifyExportOperateLogs(const void* pData, int nDataLen) {
@@ -365,10 +370,8 @@ void CSystemConfig::NotifyExportOperateLogs(const void* pData, int nDataLen) {
   const int nResult = event.Int(1344);
   const std::string strSession = event.Text(0, 64);
   const std::string strFileUrl = event.Text(64, 1280);
-  const std::string strShown = Common::CSingleton<Common::CSensitiveWordsGuardGlobal>::GetInstance()->GetDisplayStr(
-      strFileUrl, kFileUrlWordType);
   ORVANE_LOG(kLogFile, "Orvane::CSystemConfig::NotifyExportOperateLogs", kLogSuccess,
-             "szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(), strShown.c_str());
+             "szSession =%s,struParam.szFileUrl = %s.\n", strSession.c_str(), ShownFileUrl(strFileUrl).c_str());
   Queue<&CSystemConfig::HandleExportFinished>(nResult, strSession, strFileUrl);
 }
 
