@@ -1,4 +1,5 @@
-// The worker pool's ordering promises; also run under the thread sanitizer.
+// The worker pool's ordering promises and the test pump's wake; also run
+// under the thread sanitizer.
 #include <atomic>
 #include <thread>
 
@@ -45,6 +46,27 @@ TEST(PoolTest, DifferentQueuesRunInParallel) {
   EXPECT_TRUE(second);
   latch->Release();
   ASSERT_TRUE(pool->WaitIdle(std::chrono::seconds(10)));
+}
+
+// The pump's check fails, then the pool goes idle before the pump waits, with
+// nothing posted to the UI loop: the pool's going idle ends the wait, which
+// does not run out its time.
+TEST(PumpTest, PoolGoingIdleAfterTheCheckEndsTheWait) {
+  auto* pool = Common::CSingleton<Common::CMessageLoopPoolForSDK>::GetInstance();
+  auto* ui = Common::CSingleton<Common::CMessageLoopForUI>::GetInstance();
+  auto latch = std::make_shared<NimbraStub::Latch>();
+  pool->PostTask("P", new Common::CFunctionTask([latch] { latch->Enter(); }, false));
+  ASSERT_TRUE(latch->WaitEntered());
+  const size_t timedOut = ui->TimedOutWaits();
+  int checks = 0;
+  EXPECT_TRUE(Common::Testing::PumpUntil([&] {
+    if (++checks > 1) return pool->IsIdle();
+    latch->Release();
+    EXPECT_TRUE(pool->WaitIdle(std::chrono::seconds(10)));
+    return false;
+  }));
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(ui->TimedOutWaits(), timedOut);
 }
 
 }  // namespace

@@ -63,7 +63,13 @@ void CCachedThreadPool::WorkerMain() {
     } else {
       m_queues.erase(name);
     }
-    if (m_nPending == 0 && m_nRunning == 0) m_idle.notify_all();
+    if (m_nPending == 0 && m_nRunning == 0) {
+      // Woken in the same step that makes the pool idle, so whoever sees it
+      // idle also finds the UI loop's pump woken. The loop's lock nests in
+      // ours; the loop never reaches the pool while holding it.
+      CSingleton<CMessageLoopForUI>::GetInstance()->Wake();
+      m_idle.notify_all();
+    }
   }
 }
 

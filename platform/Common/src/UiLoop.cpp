@@ -43,13 +43,41 @@ size_t CBaseMessageLoop::RunPending() {
 }
 
 bool CBaseMessageLoop::WaitForTask(std::chrono::milliseconds timeout) {
-  std::unique_lock<std::mutex> lock(m_mutex);
-  return m_posted.wait_for(lock, timeout, [this] { return !m_tasks.empty(); });
+  return WaitUntil(timeout, [this] { return !m_tasks.empty(); });
 }
 
 size_t CBaseMessageLoop::PendingCount() {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_tasks.size();
+}
+
+void CBaseMessageLoop::Wake() {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nWakes;
+  }
+  m_posted.notify_all();
+}
+
+size_t CBaseMessageLoop::Wakes() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_nWakes;
+}
+
+bool CBaseMessageLoop::WaitForTask(std::chrono::milliseconds timeout, size_t wakesSeen) {
+  return WaitUntil(timeout, [&] { return !m_tasks.empty() || m_nWakes != wakesSeen; });
+}
+
+bool CBaseMessageLoop::WaitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (m_posted.wait_for(lock, timeout, done)) return true;
+  ++m_nTimedOutWaits;
+  return false;
+}
+
+size_t CBaseMessageLoop::TimedOutWaits() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_nTimedOutWaits;
 }
 
 namespace Testing {
@@ -64,11 +92,16 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     Ui().RunPending();
+    const size_t wakes = Ui().Wakes();
     if (condition()) return true;
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) return false;
+    // A task posted or the pool going idle ends the wait early; the bound
+    // re-checks conditions that nothing wakes the loop for.
     Ui().WaitForTask(std::min<std::chrono::milliseconds>(
-        std::chrono::milliseconds(5), std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
+                         std::chrono::milliseconds(5),
+                         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)),
+                     wakes);
   }
 }
 

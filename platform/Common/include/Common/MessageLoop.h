@@ -62,10 +62,25 @@ class CBaseMessageLoop {
   bool WaitForTask(std::chrono::milliseconds timeout);
   size_t PendingCount();
 
+  // Stand-in only: what the test pump waits on. Wake ends a wait without a
+  // task (the pool calls it when it goes idle). A pump reads Wakes before it
+  // checks its condition and hands the count to WaitForTask, so a wake that
+  // comes after the check is not lost.
+  void Wake();
+  size_t Wakes();
+  // Waits up to timeout for a task to be queued or a wake after wakesSeen; false if the time ran out.
+  bool WaitForTask(std::chrono::milliseconds timeout, size_t wakesSeen);
+  // How many waits for a task ran out their time: tests tell from it that the pump was woken.
+  size_t TimedOutWaits();
+
  private:
+  bool WaitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& done);
+
   std::mutex m_mutex;
   std::condition_variable m_posted;
   std::deque<std::unique_ptr<CTask>> m_tasks;
+  size_t m_nWakes = 0;
+  size_t m_nTimedOutWaits = 0;
 };
 
 class CMessageLoopForUI : public CBaseMessageLoop {};
