@@ -33,10 +33,12 @@
 #include "Nimbra/NimbraInvestigation.h"
 #include "Nimbra/NimbraMap.h"
 #include "Nimbra/NimbraResourceAllocation.h"
+#include "Nimbra/NimbraStub.h"
 #include "Nimbra/NimbraSystem.h"
 #include "Nimbra/NimbraTimeTemplate.h"
 #include "UserLogical/UserManager.h"
 #include "plugin/RemoteConfigManager.h"
+#include "tovi/DPrintLog.h"
 
 namespace {
 
@@ -277,5 +279,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "one storage message notified %d times\n", host->storage.notified);
     std::abort();
   }
+  // The stand-ins' recordings of the calls and log lines are for tests: over a
+  // long run they would only grow.
+  NimbraStub::Reset();
+  tovi::DPrintLog::instance()->Clear();
   return 0;
 }
