@@ -140,14 +140,27 @@ struct SystemObserver : Orvane::ISystemConfigObserver {
   }
   size_t seen = 0;
 };
+// The time-template and event observers take the answers stored for them,
+// as their screens do.
 struct TimeTemplateObserver : Orvane::ITimeTemplateConfigObserver {
   void OnTimeTemplateConfigNotify(const Param& p) override {
     seen += Read(p.textList1) + Read(p.textList2) + Read(p.textList3) + Read(p.textList4);
+    std::vector<Orvane::TimeTemplateInfo> templates;
+    if (p.operationType == ITimeTemplateConfigObserver::eQueryTimeTemplate &&
+        config->GetQueryTimeTemplateResult(p.requestNumber, templates))
+      for (const Orvane::TimeTemplateInfo& info : templates) seen += Read(info.name);
   }
+  Orvane::ITimeTemplateConfig* config = nullptr;
   size_t seen = 0;
 };
 struct EventObserver : Orvane::IEventConfigObserver {
-  void OnEventConfigNotify(const Param& p) override { seen += Read(p.text) + Read(p.data); }
+  void OnEventConfigNotify(const Param& p) override {
+    seen += Read(p.text) + Read(p.data);
+    Orvane::EventInfo info;
+    if (p.operationType == IEventConfigObserver::eQueryEvent && config->GetQueryEventResult(p.requestNumber, info) == 0)
+      seen += Read(info.name) + Read(info.description);
+  }
+  Orvane::IEventConfig* config = nullptr;
   size_t seen = 0;
 };
 struct MapObserver : Orvane::IEmapManagerObserver {
@@ -180,8 +193,10 @@ struct Host {
     delegate.GetRemoteDevice(kHandle)->AddObserver(&device);
     delegate.GetResourceConfig(kHandle)->AddObserver(&resource);
     delegate.GetSystemConfig(kHandle)->AddObserver(&system);
-    delegate.GetTimeTemplateConfig(kHandle)->AddObserver(&timeTemplate);
-    delegate.GetEventConfig(kHandle)->AddObserver(&event);
+    timeTemplate.config = delegate.GetTimeTemplateConfig(kHandle).get();
+    timeTemplate.config->AddObserver(&timeTemplate);
+    event.config = delegate.GetEventConfig(kHandle).get();
+    event.config->AddObserver(&event);
     delegate.GetEmapManager(kHandle)->AddObserver(&map);
     delegate.GetInvestigation(kHandle)->AddObserver(&investigation);
     delegate.GetStorageManager(kHandle)->AddObserver(&storage);
@@ -201,6 +216,24 @@ struct Host {
         std::abort();
       }
     }
+    Common::Testing::PumpUntilIdle();
+  }
+
+  // The templates a message left in the cache are deleted again, as by the
+  // server's notice, so that each input starts from the templates the last
+  // one started from and replays alone.
+  void DeleteTimeTemplatesLeft() {
+    std::vector<int> ids;
+    timeTemplate.config->GetTimeTemplateIds(ids);
+    if (ids.empty()) return;
+    const std::vector<int32_t> listed(ids.begin(), ids.end());
+    NimbraTimeTemplateIdList list{static_cast<int32_t>(listed.size()), 0, listed.data()};
+    UserLogical::ServerMessage message;
+    message.nCode = 117;
+    message.pData = &list;
+    message.nDataLen = static_cast<int>(sizeof(list));
+    message.nPlatformHandle = kHandle;
+    user.DeliverServerMessage(message);
     Common::Testing::PumpUntilIdle();
   }
 
@@ -279,6 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "one storage message notified %d times\n", host->storage.notified);
     std::abort();
   }
+  host->DeleteTimeTemplatesLeft();
   // The stand-ins' recordings of the calls and log lines are for tests: over a
   // long run they would only grow.
   NimbraStub::Reset();
