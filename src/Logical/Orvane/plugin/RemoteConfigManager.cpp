@@ -121,8 +121,14 @@ void CRemoteConfigManager::ListenToLoginManagerOf(UserLogical::IUserManager& use
   // takes m_mutex: every host call here runs without it.
   boost::shared_ptr<UserLogical::ILoginManager> pLoginManager = userManager.GetLoginManager(nPlatformHandle);
   if (!pLoginManager || !ClaimLoginManager(pLoginManager, nStart)) return;
-  pLoginManager->AddLoginManagerObserver(this);
-  if (!SettleLoginManager(pLoginManager)) pLoginManager->RemoveLoginManagerObserver(this);
+  try {
+    pLoginManager->AddLoginManagerObserver(this);
+  } catch (...) {
+    // Not registered: the claim goes, so that a later login tries again.
+    SettleLoginManager(pLoginManager, false);
+    throw;
+  }
+  if (!SettleLoginManager(pLoginManager, true)) pLoginManager->RemoveLoginManagerObserver(this);
 }
 
 bool CRemoteConfigManager::ClaimLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager,
@@ -140,12 +146,13 @@ bool CRemoteConfigManager::ClaimLoginManager(const boost::shared_ptr<UserLogical
   return true;
 }
 
-bool CRemoteConfigManager::SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager) {
+bool CRemoteConfigManager::SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager,
+                                              bool bAdded) {
   boost::unique_lock<boost::shared_mutex> lock(m_mutex);
   for (auto it = m_loginManagers.begin(); it != m_loginManagers.end(); ++it) {
     if (!it->bAdding || it->pLoginManager.lock() != pLoginManager) continue;
     it->bAdding = false;
-    if (it->bWanted) return true;
+    if (bAdded && it->bWanted) return true;
     m_loginManagers.erase(it);
     return false;
   }

@@ -154,8 +154,8 @@ class CRemoteConfigManager : public UserLogical::ILoginManagerObserver,
   void ListenToLoginManagerOf(UserLogical::IUserManager& userManager, int nPlatformHandle, uint64_t nStart);
   // Under m_mutex: whether this thread is the one to add the login manager.
   bool ClaimLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager, uint64_t nStart);
-  // Under m_mutex, after the adding: whether the registration stays.
-  bool SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager);
+  // Under m_mutex, after the adding (bAdded false: it failed): whether the registration stays.
+  bool SettleLoginManager(const boost::shared_ptr<UserLogical::ILoginManager>& pLoginManager, bool bAdded);
 
   // Both host pointers, the start count and the login managers are written
   // and read under m_mutex, as the manager maps are; no host code is called
