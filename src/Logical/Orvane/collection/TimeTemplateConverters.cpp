@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
-#include "frame/ZeroedArray.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
@@ -47,7 +47,7 @@ void ConvertTimeTemplateList(CRecord record, std::vector<TimeTemplateInfo>& outp
 void FillDayPeriods(const std::vector<TimePeriod>& periods, NimbraDayPeriods& slot,
                     std::unique_ptr<NimbraTimePeriod[]>& array) {
   const size_t count = std::min(periods.size(), CTimeTemplateForm::kMaxDayPeriods);
-  array = ZeroedArray<NimbraTimePeriod>(count);
+  array = std::make_unique<NimbraTimePeriod[]>(count);
   for (size_t i = 0; i < count; ++i) {
     tovi::DStr::strcpy_x(array[i].szBegin, sizeof(array[i].szBegin), periods[i].beginTime);
     tovi::DStr::strcpy_x(array[i].szEnd, sizeof(array[i].szEnd), periods[i].endTime);

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ZeroedArray.h"
 #include "tovi/DStr.h"
 
 namespace Orvane {
@@ -21,7 +20,7 @@ class CFixedTextArray {
   using Field = char[Width];
 
   explicit CFixedTextArray(const std::vector<std::string>& texts)
-      : m_nCount(static_cast<int32_t>(texts.size())), m_bytes(ZeroedArray<char>(texts.size() * Width)) {
+      : m_nCount(static_cast<int32_t>(texts.size())), m_bytes(std::make_unique<char[]>(texts.size() * Width)) {
     for (size_t i = 0; i < texts.size(); ++i) tovi::DStr::strcpy_x(&m_bytes[i * Width], static_cast<int>(Width), texts[i]);
   }
 

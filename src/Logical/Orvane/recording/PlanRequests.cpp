@@ -1,11 +1,11 @@
 #include "recording/PlanRequests.h"
 
-#include "frame/ZeroedArray.h"
+#include <memory>
 
 namespace Orvane {
 
 std::unique_ptr<NimbraPlanPeriod[]> PlanPeriodEntries(const std::vector<TimePeriod>& periods) {
-  std::unique_ptr<NimbraPlanPeriod[]> entries = ZeroedArray<NimbraPlanPeriod>(periods.size());
+  std::unique_ptr<NimbraPlanPeriod[]> entries = std::make_unique<NimbraPlanPeriod[]>(periods.size());
   for (size_t i = 0; i < periods.size(); ++i) {
     tovi::DStr::strcpy_x(entries[i].szBegin, sizeof(entries[i].szBegin), periods[i].beginTime);
     tovi::DStr::strcpy_x(entries[i].szEnd, sizeof(entries[i].szEnd), periods[i].endTime);
