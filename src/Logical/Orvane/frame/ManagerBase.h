@@ -100,8 +100,6 @@ class CManagerBase : public CNotifier<Derived, ObserverT, Order, pfnNotify> {
     this->Notify(std::move(param));
   }
 
-  UserLogical::IUserManager* UserManager() const { return m_pUserManager.load(); }
-
   // The platform handle the user manager reports now, for managers that bind it
   // instead of their own, read with the readiness mark in one load.
   BoundHandle CurrentPlatformHandle() const {
