@@ -157,12 +157,13 @@ TEST(TemplateConvertersTest, ContentIsReadWithinItsLengthAndOnlyWithAPointer) {
     EXPECT_EQ("one", list[0].name);
     EXPECT_EQ(c.expected, list[0].content);
 
-    // One template is assigned whole: no content of an earlier answer stays.
+    // One template is assigned into the record it is given: the content only
+    // when the record gives one.
     Orvane::AlarmProtocolTemplateInfo single{"old id", "old name", "old content"};
     Collect(3014, Template("t2", "two", c.length, c.content), single);
     EXPECT_EQ("t2", single.templateId);
     EXPECT_EQ("two", single.name);
-    EXPECT_EQ(c.expected, single.content);
+    EXPECT_EQ(c.length > 0 && c.content ? c.expected : "old content", single.content);
 
     std::vector<Orvane::EmailTemplateInfo> mails;
     Collect(10100, PlainList({MailTemplate(c.length, c.content)}, 592), mails);
@@ -172,6 +173,35 @@ TEST(TemplateConvertersTest, ContentIsReadWithinItsLengthAndOnlyWithAPointer) {
     EXPECT_EQ(std::string(256, 'n'), mails[0].name);
     EXPECT_EQ(std::string(256, 's'), mails[0].subject);
     EXPECT_EQ(c.expected, mails[0].content);
+  }
+}
+
+// One template answered again and again into the same record: ids and names
+// are replaced each time, the content only by an answer that carries one.
+TEST(TemplateConvertersTest, TheSingleTemplateKeepsItsContentUntilAnAnswerGivesOne) {
+  const std::string id(64, 'i'), name(256, 'n');  // full to their widths, the length's bytes right after
+  const Blob content = Blob::Text("new content");
+  Orvane::AlarmProtocolTemplateInfo single{"old id", "old name", "old content"};
+  struct Step {
+    int32_t length;
+    const Blob* content;
+    const char* expected;
+  };
+  const Step steps[] = {
+      {0, &content, "old content"},
+      {-1, &content, "old content"},
+      {12, nullptr, "old content"},
+      {12, &content, "new content"},
+      {0, nullptr, "new content"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.length);
+    Blob record = Template(id, name, step.length, step.content);
+    single.templateId = single.name = "earlier";
+    Collect(3014, record, single);
+    EXPECT_EQ(id, single.templateId);
+    EXPECT_EQ(name, single.name);
+    EXPECT_EQ(step.expected, single.content);
   }
 }
 

@@ -316,6 +316,51 @@ TEST_F(DomainManagerTest, TheDecimalFieldNeverThrowsAndLeavesTheLockFree) {
   }
 }
 
+// The ten texts a domain record gives, with their offsets and widths.
+struct DomainText {
+  size_t offset;
+  size_t width;
+  std::string DomainInfo::*field;
+};
+const DomainText kDomainTexts[] = {
+    {0, 64, &DomainInfo::strDomainId}, {192, 256, &DomainInfo::strText3}, {472, 128, &DomainInfo::strText7},
+    {600, 256, &DomainInfo::strText8}, {856, 256, &DomainInfo::strText1}, {1112, 128, &DomainInfo::strText2},
+    {1248, 64, &DomainInfo::strText4}, {1316, 250, &DomainInfo::strText6}, {1566, 1024, &DomainInfo::strText9},
+    {2590, 256, &DomainInfo::strText5},
+};
+
+// Every byte of the record is not NUL: each text is full to its width in a
+// letter of its own, and the bytes between and after them are other letters,
+// so a text read one byte short or long, or from a neighbour, shows.
+Blob FullWidthDomainRecord() {
+  Blob record(kRecord);
+  const std::string filler(kRecord, '#');
+  record.Bytes(0, filler.data(), filler.size());
+  char letter = 'A';
+  for (const DomainText& text : kDomainTexts) record.Text(text.offset, text.width, std::string(text.width, letter++));
+  return record;
+}
+
+TEST_F(DomainManagerTest, EveryTextIsReadToItsFullWidthByBothQueries) {
+  NimbraStub::Once("Nimbra_GetDomainInfo", Answer().Output(2, FullWidthDomainRecord()));
+  NimbraStub::Once("Nimbra_GetDomainInfosByPage",
+                   Answer().Deliver(9608, NimbraStub::PagedList(1, {FullWidthDomainRecord()}, kRecord)));
+  Finish(domains->QueryDomainInfo("id"));
+  Finish(domains->QueryPageDomainInfo(QueryDomainPageParam()));
+  DomainInfo single;
+  domains->GetDomainInfo(single);
+  DomainPageInfo page;
+  domains->GetPageDomainInfo(page);
+  ASSERT_EQ(page.vecDomains.size(), 1u);
+  char letter = 'A';
+  for (const DomainText& text : kDomainTexts) {
+    SCOPED_TRACE(text.offset);
+    const std::string expected(text.width, letter++);
+    EXPECT_EQ(single.*text.field, expected);
+    EXPECT_EQ(page.vecDomains[0].*text.field, expected);
+  }
+}
+
 TEST_F(DomainManagerTest, PageQuerySendsTheQueryAndReplacesTheCachedPage) {
   QueryDomainPageParam query;
   query.nValue1 = 1;

@@ -6,11 +6,14 @@ namespace Orvane {
 namespace {
 
 // Template texts: id, name, and the content behind a pointer, within the
-// length the record gives.
+// length the record gives. A record without content (no pointer, or a length
+// of zero or below) leaves the content as it was: a list's records start
+// empty, the single template keeps what an earlier answer gave it.
 void ReadTemplate(CRecord item, AlarmProtocolTemplateInfo& info) {
   item.TextInto(0, 64, info.templateId);
   item.TextInto(64, 256, info.name);
-  info.content = item.PointedText(328, item.Int(320));
+  const int32_t length = item.Int(320);
+  if (length > 0 && item.Pointer(328)) info.content = item.PointedText(328, length);
 }
 
 }  // namespace

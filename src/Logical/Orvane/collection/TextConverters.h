@@ -36,7 +36,8 @@ void ConvertTextQuadList(CRecord record, std::vector<TextQuadInfo>& output);
 // pointer at 328 designates, read within the length at 320 (none when that is
 // not above zero or the pointer is null).
 void ConvertTextTripleList(CRecord record, std::vector<AlarmProtocolTemplateInfo>& output);
-// One template of that layout, assigned into the output, content included.
+// One template of that layout, assigned into the output: id and name always,
+// the content only when the record gives one (otherwise it keeps its value).
 void ConvertTextTripleRecord(CRecord record, AlarmProtocolTemplateInfo& output);
 // Save answer: failed items (count at 0, pointer at 8, 384 bytes each) replace
 // the failures; texts (count at 16, pointer at 24, 512 bytes each) are appended to the ids.
