@@ -16,8 +16,12 @@
 // with a length of zero or below), the length's choice (see Length), the
 // data, then the lists' counts and entries.
 //
-// A code added to the registry's dispatch table joins this target's table:
-// the target stops with a message naming a routed code it lacks.
+// The platform library lays out the record of the code a message carries, so
+// a code of its own (0x80) that the registry routes gets that code's record;
+// one it does not route keeps the picked kind's length and no pointers.
+//
+// This target's table is the registry's dispatch table: the target stops with
+// a message naming a routed code it lacks, or a code it has that is not routed.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -104,6 +108,13 @@ const std::vector<Message>& Messages() {
       {387, Size<NimbraDeletedRecords>(), {{4, 8, 64, kNone}}},
   };
   return messages;
+}
+
+// The entry of a routed code, or null.
+const Message* Routed(int code) {
+  for (const Message& message : Messages())
+    if (message.code == code) return &message;
+  return nullptr;
 }
 
 size_t Read(const std::string& text) { return text.size(); }
@@ -211,8 +222,10 @@ struct Host {
       UserLogical::ServerMessage message;
       message.nCode = code;
       message.nPlatformHandle = kHandle;
-      if (registry.DispatchServerMessage(message) != Orvane::ManagerKind::None && !known.count(code)) {
-        std::fprintf(stderr, "server message %d has no entry in fuzz/server_message_fuzz.cpp\n", code);
+      const bool bRouted = registry.DispatchServerMessage(message) != Orvane::ManagerKind::None;
+      if (bRouted != (known.count(code) != 0)) {
+        std::fprintf(stderr, "server message %d is %s in fuzz/server_message_fuzz.cpp\n", code,
+                     bRouted ? "routed but has no entry" : "not routed but has an entry");
         std::abort();
       }
     }
@@ -283,11 +296,12 @@ void FillRecord(FuzzInput::CRecordBuilder& builder, const Message& known, char* 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Host* host = new Host();  // lives for the whole run, as the host's managers do
   FuzzInput::CBytes bytes(data, size);
-  const Message& known = Messages()[bytes.Byte() % Messages().size()];
+  const Message& picked = Messages()[bytes.Byte() % Messages().size()];
   const uint8_t flags = bytes.Byte();
-  const int code = (flags & 0x80) ? bytes.Int() : known.code;
+  const int code = (flags & 0x80) ? bytes.Int() : picked.code;
+  const Message* routed = Routed(code);
   const int handle = (flags & 0x40) ? bytes.Int() : kHandle;
-  const int length = Length(bytes, known.length);
+  const int length = Length(bytes, routed ? routed->length : picked.length);
   // The data the host hands over is exactly `length` bytes long; a length of
   // zero or below comes with no data, or now and then with a few bytes; now
   // and then a positive length comes with no data at all.
@@ -297,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool bWithData = length > 0 ? !(flags & 0x20) : allocated > 0;
   if (bWithData && allocated <= bytes.Remaining() + 4096) {
     block = builder.Elements(1, allocated);
-    FillRecord(builder, known, block, allocated);
+    if (routed) FillRecord(builder, *routed, block, allocated);
   }
   UserLogical::ServerMessage message;
   message.nCode = code;
