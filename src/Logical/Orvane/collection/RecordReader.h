@@ -74,8 +74,15 @@ class CRecord {
   // bytes the record gives for it: up to its first NUL, never past the length;
   // empty when the pointer is null or the length is zero or below.
   std::string PointedText(size_t offset, int32_t length) const {
+    std::string text;
+    PointedTextInto(offset, length, text);
+    return text;
+  }
+  // The same, assigned into an existing string only when the record gives a
+  // text (a pointer and a positive length); otherwise the string keeps its value.
+  void PointedTextInto(size_t offset, int32_t length, std::string& target) const {
     const char* text = static_cast<const char*>(Pointer(offset));
-    return text && length > 0 ? std::string(text, TextLength(text, static_cast<size_t>(length))) : std::string();
+    if (text && length > 0) target.assign(text, TextLength(text, static_cast<size_t>(length)));
   }
   // Exactly `length` bytes from where the pointer at `offset` designates, NULs
   // included; empty when the pointer is null or the length is zero or below.

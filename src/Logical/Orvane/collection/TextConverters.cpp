@@ -12,8 +12,7 @@ namespace {
 void ReadTemplate(CRecord item, AlarmProtocolTemplateInfo& info) {
   item.TextInto(0, 64, info.templateId);
   item.TextInto(64, 256, info.name);
-  const int32_t length = item.Int(320);
-  if (length > 0 && item.Pointer(328)) info.content = item.PointedText(328, length);
+  item.PointedTextInto(328, item.Int(320), info.content);
 }
 
 }  // namespace
